@@ -1,0 +1,14 @@
+#pragma once
+
+#include "paint/canvas.h"
+#include "writers/picture_writer.h"
+
+namespace tolven {
+
+/// The canvas in 255 dithered colours, as if it lay on black. No pixel is transparent in the game.
+IndexedImage opaqueImage(const Canvas& canvas);
+
+/// The same for a sprite: pixels that are less than half covered are transparent.
+IndexedImage keyedImage(const Canvas& canvas);
+
+}  // namespace tolven
