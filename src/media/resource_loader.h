@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/global.h"
+#include "media/picture_file.h"
+#include "platform/file_system.h"
+
+namespace tolven {
+
+class DisplayObject;
+class RoomBlock;
+enum class PuzzleKind;
+
+/// What a picture file is for. That decides the form of its records and who gets them.
+enum class ResourceKind {
+    RoomBackground,
+    InterfaceSprites,
+    PortraitAnimation,
+    RoomSprites,
+    RoomAnimations,
+    ItemWindowSprites,
+    SystemImages,
+    BagAnimation,
+    CursorAnimations,
+    ItemPictures,
+    ItemCursors,
+    SceneSprites,
+    SceneAnimations,
+    ThumbnailSource,
+    DocumentImages,
+    DocumentPages,
+    DiscPromptImages,
+};
+
+/// Reads every picture of the game and hands it to its owner, and asks for the right disc.
+class ResourceLoader {
+public:
+    // The interface and the scenes (resource_loader.cpp). False after "File error" was shown.
+
+    bool loadSystemResources();
+    bool loadDiscPromptImages();
+    /// All that is needed in play but not on the title.
+    bool loadCommonDirectories();
+    /// A picture of the open document.
+    void loadDocumentPage(const std::string& name);
+    void loadPuzzleResources(PuzzleKind kind);
+
+    // The rooms (resource_loader_rooms.cpp).
+
+    /// Waits until the room's disc is in a drive. False when the player quits instead.
+    bool loadRoomDirectories(const std::string& roomName);
+    /// Shows a background of the current room with the current block's sprites and animations.
+    void changeRoomGraphics(const std::string& backgroundName, bool immediately);
+    void skipNextFade() { skipFadeOnce_ = true; }
+    void setMosaicOnMove(bool mosaic) { mosaicOnMove_ = mosaic; }
+    static bool isDiscTwoRoom(const std::string& roomName);
+
+    // The save slots' pictures (resource_loader_thumbnails.cpp).
+
+private:
+    /// A picture file, and where in it each record lies.
+    struct PictureFile {
+        ResourceKind kind{};
+        Drive drive{};
+        std::string path{};
+        DataDirectory directory{};
+    };
+
+    enum class IfMissing { ShowFileError, SayNothing };
+
+    /// None when the file is missing or its directory is damaged.
+    static std::optional<PictureFile> readDirectory(ResourceKind kind, const Drive& drive,
+                                                    std::string_view fileName, IfMissing ifMissing);
+    /// None when the directory lacks the name, or the record cannot be read.
+    static std::optional<Picture> readRecord(const PictureFile& file, const std::string& name);
+    static bool loadWholeFile(ResourceKind kind, std::string_view fileName, IfMissing ifMissing);
+    static void loadEntries(const PictureFile& file);
+    static void loadEntry(const PictureFile& file, const std::string& name);
+
+    static bool waitForDisc(const std::string& roomName);
+    void loadRoomGraphics(const std::string& backgroundName);
+    void loadBlockSprites(const RoomBlock& block) const;
+    void loadBlockAnimations(const RoomBlock& block) const;
+
+    PictureFile documentPages_;
+    PictureFile roomSprites_;
+    PictureFile roomAnimations_;
+    /// By room, and read only at the first visit.
+    std::map<std::string, PictureFile> backgrounds_;
+    bool skipFadeOnce_ = false;
+    bool mosaicOnMove_ = true;
+};
+
+extern Global<ResourceLoader> resourceLoader;
+
+}  // namespace tolven
