@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/global.h"
+#include "ui/menu_screen_state.h"
+#include "ui/options_screen.h"
+#include "ui/save_load_screen.h"
+#include "ui/sprite_sheet.h"
+#include "ui/start_menu.h"
+#include "ui/system_menu.h"
+
+namespace tolven {
+
+/// The pages that take the place of the play screen, and the way from one to the next.
+class MenuScreenManager {
+public:
+    /// One pass; the very first shows the title. False once the player has chosen to exit.
+    bool run();
+    void draw();
+
+    MenuScreenState state() const { return currentState_; }
+    void setNextState(MenuScreenState state) { nextState_ = state; }
+
+    /// An empty picture for the loader to fill.
+    DisplayObject& registerSprite(std::string_view name) { return sprites_.add(name); }
+    /// For the menus that lead to the slots, so that these show what is on the disk.
+    void rebuildSaveLoadScreen();
+
+private:
+    void init();
+    MenuScreenState runTitle();
+    MenuScreenState runSaveLoadScreen();
+    MenuScreenState startNewGame();
+    void showLoadingIndicator();
+
+    bool built_ = false;
+    bool titleMusicPending_ = true;
+    MenuScreenState currentState_ = MenuScreenState::SystemMenu;
+    MenuScreenState nextState_ = MenuScreenState::SystemMenu;
+
+    SpriteSheet sprites_;
+    StartMenu startMenu_;
+    SystemMenu systemMenu_;
+    OptionsScreen optionsScreen_;
+    SaveLoadScreen saveLoadScreen_;
+};
+
+extern Global<MenuScreenManager> menuScreenManager;
+
+}  // namespace tolven
