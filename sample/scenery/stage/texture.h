@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "paint/canvas.h"
+#include "scenery/stage/geometry.h"
+
+namespace tolven::scenery {
+
+/// A painted canvas made ready to be laid on solids. Places run from 0 to 1 and repeat.
+class Texture {
+public:
+    explicit Texture(const Canvas& canvas);
+
+    /// The colour averaged over about `spread` of the width, so that far patterns do not shimmer.
+    Hue at(float across, float down, float spread) const;
+    bool isClearAt(float across, float down) const;
+    /// The share of the width that one dot takes.
+    float grain() const { return 1.F / levels_[0].size.width; }
+
+private:
+    struct Level {
+        Size size;
+        std::vector<Hue> dots;
+
+        Level halved() const;
+        Hue at(float across, float down) const;
+    };
+
+    std::vector<Level> levels_;
+    std::vector<bool> clear_;
+};
+
+}  // namespace tolven::scenery
