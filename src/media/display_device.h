@@ -37,7 +37,6 @@ public:
 private:
     DrawResult setMode(Size size);
     DrawResult createSurfaces(Size size);
-    void detectPixelLayout();
 
     Surface primary_;
     Surface backBuffer_;

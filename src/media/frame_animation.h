@@ -23,6 +23,8 @@ public:
     void drawNext(Point at, Surface& target, bool colourKeyed);
     void drawLightMask(Point at, Surface& target);
     void drawTranslucent(Point at, Surface& target, int level, bool colourKeyed);
+    /// Makes the last frame the one that these draw next.
+    void skipToLastFrame();
 
 private:
     Surface& dueFrame(int restartHoldAt);

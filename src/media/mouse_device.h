@@ -29,7 +29,7 @@ public:
     void clearClicks();
 
 private:
-    enum class ButtonState { Up, Held, Released, Taken };
+    enum class ButtonState { Up, Held, Released };
 
     void move(Point motion);
     void advanceButtons();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
 
 private:
     PixelBuffer image_;
+    std::array<std::int32_t, 2048> cosine_{};  ///< One turn, scaled by 65536.
     std::vector<std::int32_t> heights_;
     std::vector<std::int32_t> earlierHeights_;
 };

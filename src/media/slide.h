@@ -20,10 +20,9 @@ public:
 
 private:
     int stepsLeft_;
+    Size size_ = kRoomViewSize;
     float left_ = 0;
     float top_ = 0;
-    float right_ = 0;
-    float bottom_ = 0;
     float stepX_ = 0;
     float stepY_ = 0;
 };

@@ -57,9 +57,9 @@ public:
     void stopRipple();
 
 private:
-    static DrawResult restore();
+    bool hasDimCopy() const { return !dimCopy_.empty(); }
+    PixelView shownPixels() { return hasDimCopy() ? dimCopy_.view() : pixels(); }
     void makeDimCopy();
-    void stepRipple();
 
     PixelBuffer pixels_;
     Bounds sourceRect_;

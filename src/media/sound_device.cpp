@@ -1,0 +1,19 @@
+#include "media/sound_device.h"
+
+#include "core/services.h"
+
+namespace tolven {
+
+Global<SoundDevice> soundDevice;
+
+bool SoundDevice::create() {
+    created_ = platform->audio().open() && platform->audio().takePriority();
+    return created_;
+}
+
+std::unique_ptr<SoundBuffer> SoundDevice::createBuffer(std::string_view path,
+                                                       const Wave& wave) const {
+    return created_ ? platform->audio().createBuffer(path, wave.format, wave.samples) : nullptr;
+}
+
+}  // namespace tolven

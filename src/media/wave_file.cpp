@@ -1,0 +1,48 @@
+#include "media/wave_file.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "media/little_endian.h"
+
+namespace tolven {
+
+namespace {
+
+constexpr std::size_t kChannelsAt = 22;
+constexpr std::size_t kRateAt = 24;
+constexpr std::size_t kBlockAlignAt = 32;
+constexpr std::size_t kBitsAt = 34;
+constexpr std::size_t kDataSizeAt = 40;
+constexpr std::size_t kHeaderBytes = 44;
+
+// No recording has a rate outside these, and resampling from one would take any amount of memory.
+constexpr int kLowestRate = 100;
+constexpr int kHighestRate = 384'000;
+
+bool isPlayable(WaveFormat format, int blockAlign) {
+    return (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
+           format.samplesPerSecond >= kLowestRate && format.samplesPerSecond <= kHighestRate &&
+           blockAlign == format.blockAlign();
+}
+
+}  // namespace
+
+std::optional<Wave> readWave(InputFile& file) {
+    const auto header = file.readRange(0, kHeaderBytes);
+    if (!header) return std::nullopt;
+
+    const WaveFormat format{.channels = uint16At(*header, kChannelsAt) > 1 ? 2 : 1,
+                            .samplesPerSecond = int32At(*header, kRateAt),
+                            .bitsPerSample = uint16At(*header, kBitsAt)};
+    if (!isPlayable(format, uint16At(*header, kBlockAlignAt))) return std::nullopt;
+
+    const int dataSize = int32At(*header, kDataSizeAt);
+    if (dataSize < format.blockAlign()) return std::nullopt;
+    auto samples = file.readRange(kHeaderBytes, dataSize);
+    if (!samples) return std::nullopt;
+    samples->resize(dataSize - dataSize % format.blockAlign());
+    return Wave{format, std::move(*samples)};
+}
+
+}  // namespace tolven
