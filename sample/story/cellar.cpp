@@ -1,0 +1,97 @@
+#include "story/chapters.h"
+
+namespace tolven {
+namespace {
+
+constexpr std::string_view kTooDark =
+    "너무 어둡다. [P]손전등을[P] 사용한 뒤/마우스 오른쪽 단추로 켜자.";
+
+/// The light hangs below and to the right of the point that clicks, and a player aims with its
+/// middle, so a spot in the dark reaches that much further up and to the left.
+SpotBuilder& spotInTheDark(Setting& setting, std::string_view thing) {
+    constexpr Point kAimError{50, 50};
+    Bounds bounds = setting.boundsOf(thing);
+    bounds.left -= kAimError.x;
+    bounds.top -= kAimError.y;
+    return setting.block().spot(thing, bounds);
+}
+
+void tellStoreroom(const Telling& telling) {
+    Setting store(telling, kStoreroom);
+    store.block().dark();
+
+    store.sprite("wineViolet").opaque();
+    SpotBuilder& bottle = spotInTheDark(store, "wineViolet");
+    bottle.look("상자 위에 [P]보라색 포도주 병이[P]/있다.")
+        .cursor(CursorShape::Take)
+        .needsFlashlightEveryTime()
+        .otherwiseSays(kTooDark);
+    bottle.take("IWine(Violet)", "wineViolet").sounds("Etake");
+
+    spotInTheDark(store, "chalk")
+        .look("분필로 병 네 개를 그려 놓았다./[P]빨강, 보라, 파랑, 노랑.[P]")
+        .needsFlashlightEveryTime()
+        .otherwiseSays(kTooDark);
+    walk(spotInTheDark(store, "archway"), kWineCellar)
+        .needsFlashlightEveryTime()
+        .otherwiseSays(kTooDark);
+    store.wayBack(kGreatHall);
+}
+
+void tellWineCellar(const Telling& telling) {
+    Setting cellar(telling, kWineCellar);
+    cellar.item("IWine(Blue)", "wineBlue", "[P]파란 포도주 병이다.[P]");
+    cellar.item("IWine(Yellow)", "wineYellow", "[P]노란 포도주 병이다.[P]");
+    cellar.spot("barrels").look("두드려 보니 모두 빈 통이다.").sounds("Eknock");
+
+    cellar.animation("glint").loops(700).slowedBy(1);
+    cellar.sprite("blockGreen").hidden();
+    cellar.spot("grate")
+        .handle()
+        .uses("IChew")
+        .once()
+        .hides("glint")
+        .deactivates("grate")
+        .shows("blockGreen")
+        .activates("blockGreen")
+        .says("구두끈 끝에 껌을 붙여 내렸다./...올라왔다!")
+        .feels(kPleased)
+        .otherwiseSays(
+            "배수구 속에서 무언가 반짝인다./손은 닿지 않는다./[P]끈적한 것이[P] 있으면 좋겠는데.");
+    SpotBuilder& piece = cellar.spot("blockGreen").inactive();
+    piece.look("[P]초록 열쇠 조각이다.[P]").cursor(CursorShape::Take);
+    piece.take("Iblock4", "blockGreen").deactivates("blockGreen").sounds("Etake");
+
+    cellar.exit("rack", kRackShut, kWineRackSolved, kRackOpen);
+    cellar.wayBack(kStoreroom);
+}
+
+void tellRack(const Telling& telling) {
+    telling.house.event("wineRack").scene("puzzle1");
+    telling.house.line(FixedLine::WineOrderWrong,
+                       "손잡이가 꿈쩍도 않는다./병을 눕히는 [P]차례가[P] 틀렸나 보다.");
+    telling.house.line(FixedLine::WineRackSolved,
+                       "선반이 통째로 돌아갔다./벽 뒤에서 더운 바람이 불어온다.");
+
+    Setting shut(telling, kRackShut);
+    shut.puzzleOfPieces("rack", "wineRack",
+                        {"IWine(Red)", "IWine(Blue)", "IWine(Yellow)", "IWine(Violet)"},
+                        "놋쇠 고리가 달린 칸이 넷 있다.~[P]포도주 네 병을[P] 가방에 모은 "
+                        "뒤/빈손으로 다시 살펴보자.");
+    shut.wayBack(kWineCellar);
+
+    Setting open(telling, kRackOpen);
+    open.item("Iblock2", "blockBlue", "벽감 속에 [P]파란 열쇠 조각이[P] 있다.");
+    open.exit("passage", kBoiler);
+    open.wayBack(kWineCellar);
+}
+
+}  // namespace
+
+void tellCellar(const Telling& telling) {
+    tellStoreroom(telling);
+    tellWineCellar(telling);
+    tellRack(telling);
+}
+
+}  // namespace tolven
