@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/file_system.h"
+
+// The files behind the game paths, as the operating system has them.
+
+namespace tolven {
+
+/// None for anything but a plain file that may be read.
+std::unique_ptr<InputFile> openDiskFile(const std::filesystem::path& path);
+
+/// Makes or empties the file; none when that fails.
+std::unique_ptr<OutputFile> createDiskFile(const std::filesystem::path& path);
+
+/// True once the file has its new name on the disk itself, so that it survives a power cut.
+bool renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace tolven
