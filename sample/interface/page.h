@@ -1,0 +1,11 @@
+#pragma once
+
+#include "interface/interface.h"
+#include "paint/canvas.h"
+
+namespace tolven {
+
+/// Writes the heading, lines, sketch and signature in ink, in the middle of `area`.
+void writePage(Canvas& canvas, const Page& page, Box area, Lettering hand);
+
+}  // namespace tolven

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "media/rect.h"
+#include "paint/canvas.h"
+#include "writers/picture_writer.h"
+
+// What the interface is made of: dark wood, tarnished brass and parchment.
+
+namespace tolven {
+
+constexpr Tint kWalnut = rgb(0x3A2416);
+constexpr Tint kLeather = rgb(0x5C3620);
+constexpr Tint kBrass = rgb(0xB8924A);
+constexpr Tint kParchment = rgb(0xDCC9A0);
+constexpr Tint kInk = rgb(0x2A1A10);
+constexpr Tint kRedInk = rgb(0x8A1E18);
+constexpr Tint kCandlelight = rgb(0xFFC468);
+constexpr Tint kIvory = rgb(0xFFF2D0);
+constexpr Tint kSoot = rgb(0x120C0A);
+
+/// A button's words. The gloss is for players without Korean.
+struct Label {
+    std::string_view korean;
+    std::string_view gloss;
+};
+
+/// Paints in the screen's coordinates.
+using Painter = std::function<void(Canvas&)>;
+
+Box boxOf(Bounds bounds);
+
+/// A sprite that will lie at `place` over anything at all.
+IndexedImage cutOut(Bounds place, const Painter& paint);
+/// A sprite that will always lie over `screen`, and can therefore have soft edges.
+IndexedImage overlay(const Canvas& screen, Bounds place, const Painter& paint);
+/// A piece of `screen` painted over, for the pictures that are drawn without colour key.
+IndexedImage patch(const Canvas& screen, Bounds place, const Painter& paint);
+
+/// Polished metal of the given colour, lit from the first place.
+Brush metal(Vec from, Vec to, Tint tint);
+Canvas woodGrain(Size size, Tint tint);
+/// A sheet with worn, browned edges.
+Canvas parchment(Size size, Tint tint, std::uint32_t seed);
+
+void brassRim(Canvas& canvas, Box box, double radius, double width);
+void rivet(Canvas& canvas, Vec centre, double radius);
+/// A dark hollow in a brass rim.
+void recess(Canvas& canvas, Box box, const Brush& floor);
+/// The face of a button, which shines while the pointer is on it.
+void plate(Canvas& canvas, Box box, bool lit);
+/// A line that tapers away on both sides of a diamond.
+void flourish(Canvas& canvas, Vec centre, double reach, Tint tint);
+Shape diamond(Vec centre, double radius);
+/// A triangle that points to the right at 0 degrees.
+Shape arrowhead(Vec centre, double radius, double degrees);
+
+Tint letterTint(bool lit);
+/// Text with a shadow.
+void emboss(Canvas& canvas, std::string_view text, Vec anchor, const Lettering& lettering,
+            const Brush& brush);
+/// The Korean word and its gloss side by side, in the middle of a plate.
+void labelledPlate(Canvas& canvas, Box box, Label label, bool lit);
+/// A mouse with its right button marked, and what that button does here.
+void rightClickHint(Canvas& canvas, Vec centre, std::string_view action);
+
+}  // namespace tolven
