@@ -148,7 +148,8 @@ Hue Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
     }
 
     const float openness = 0.1F + 0.9F * reaching[kAround] * reaching[kAround];
-    return skin.colour * (falling + around * openness) * grimeAt(sight.point) +
+    return skin.colour * (falling + around * openness + kOnes * material.shine) *
+               grimeAt(sight.point) +
            glinting * (material.metal ? skin.colour : kOnes) * material.gloss;
 }
 

@@ -16,15 +16,14 @@ struct Material {
     float gloss = 0;   ///< Strength of highlights.
     float mirror = 0;  ///< The share of the room that is reflected.
     float glow = 0;    ///< Light of its own. What glows takes no light and casts no shadow.
+    float shine = 0;   ///< The share of its colour that shows even in the dark.
     float bevel = 0.008F;  ///< Metres over which a box's edges are rounded.
     bool metal = false;    ///< Highlights take the material's colour.
 
-    Material tinted(unsigned screenColour) const {
-        return with(&Material::colour, hue(screenColour));
-    }
     Material shaded(float factor) const { return with(&Material::colour, colour * factor); }
     Material rounded(float metres) const { return with(&Material::bevel, metres); }
     Material tiled(float metres) const { return with(&Material::tile, metres); }
+    Material shining(float share) const { return with(&Material::shine, share); }
     Material glowing(float strength) const { return with(&Material::glow, strength); }
 
 private:
