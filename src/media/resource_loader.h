@@ -13,6 +13,7 @@ namespace tolven {
 
 class DisplayObject;
 class RoomBlock;
+class StagedFile;
 enum class PuzzleKind;
 
 /// What a picture file is for. That decides the form of its records and who gets them.
@@ -60,6 +61,13 @@ public:
     static bool isDiscTwoRoom(const std::string& roomName);
 
     // The save slots' pictures (resource_loader_thumbnails.cpp).
+
+    /// Loads a room's background from its disc, and stages a small copy of it for the caller to
+    /// commit. Stages nothing when either fails.
+    static void writeSaveThumbnail(const std::string& roomName, const std::string& backgroundName,
+                                   DisplayObject& background, StagedFile& thumbnail);
+    /// Leaves the object as it is when the file is missing or damaged.
+    static void loadSaveThumbnail(std::string_view fileName, DisplayObject& thumbnail);
 
 private:
     /// A picture file, and where in it each record lies.

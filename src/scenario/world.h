@@ -76,6 +76,19 @@ public:
 
     // Saved games (world_saves.cpp).
 
+    /// A save file that has been read and found fit for this scenario.
+    struct SavedGame {
+        std::string path;
+        std::string text;
+    };
+
+    /// False, after the player was told, when the file is still what it was before.
+    bool saveState(std::string_view fileName);
+    /// Changes nothing. None, after the player was told, when the file cannot be loaded.
+    std::optional<SavedGame> readSavedGame(std::string_view fileName);
+    /// Applies it and enters its place. The last play must have been torn down.
+    void loadSavedGame(const SavedGame& savedGame);
+
 private:
     friend class RecordInterpreter;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +14,8 @@ namespace tolven {
 /// Each paper is a page of its own; any one item of another kind opens all of that kind's pages.
 class Document {
 public:
+    enum class Turn { None, Forward, Backward };
+
     explicit Document(DocumentKind kind) : kind_(kind) {}
 
     /// The item belongs to the database, which outlives every play.
@@ -33,14 +34,14 @@ public:
     void draw();
 
 private:
-    enum class Turn { None, Forward, Backward };
-
     void loadPicture(std::string_view name, bool colourKeyed);
     void loadPapers();
     void loadFixedPages();
 
     Turn hitTest();
     void turnPage(Turn turn);
+    /// So many pages after the current one. Null beyond the ends, or when its picture is missing.
+    DisplayObject* findPage(int offset);
 
     void drawPage(int offset, Point position);
     void drawSpread();

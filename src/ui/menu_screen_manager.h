@@ -24,15 +24,17 @@ public:
 
     /// An empty picture for the loader to fill.
     DisplayObject& registerSprite(std::string_view name) { return sprites_.add(name); }
-    /// For the menus that lead to the slots, so that these show what is on the disk.
-    void rebuildSaveLoadScreen();
 
 private:
     void init();
+    /// Answers the state that follows.
+    MenuScreenState runCurrentState();
     MenuScreenState runTitle();
     MenuScreenState runSaveLoadScreen();
     MenuScreenState startNewGame();
     void showLoadingIndicator();
+    static MenuScreenState backToGame();
+    static MenuScreenState quitToTitle();
 
     bool built_ = false;
     bool titleMusicPending_ = true;

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ui/button.h"
+#include <optional>
+
 #include "ui/menu_screen_state.h"
+#include "ui/sprite_sheet.h"
 
 namespace tolven {
 
@@ -9,8 +11,6 @@ namespace tolven {
 class OptionsScreen {
 public:
     enum class Choice { NormalMove, FastMove, Darker, Brighter, Quieter, Louder };
-
-    OptionsScreen();
 
     /// One pass. Answers the state that follows.
     MenuScreenState update();
@@ -22,7 +22,7 @@ private:
     void stepBrightness(int step);
     void stepVolume(int step);
 
-    ButtonGroup<Choice> hotSpots_;
+    std::optional<Choice> hovered_;
     bool mosaicOnMove_ = true;
     int brightnessLevel_ = 0;
     int volumeLevel_ = 0;
