@@ -30,7 +30,6 @@ private:
     bool mustWaitFor(int request) const;
     void begin(int animation);
     void start(int animation);
-    void returnToIdle();
 
     void step();
     bool rise();

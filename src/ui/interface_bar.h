@@ -78,19 +78,22 @@ private:
     static Area hitTest(Point point);
     void reclaimFromRoomPlay();
     void onClick(Area area);
+    static void playClickSound();
     void openDocuments() const;
     void showIcons();
 
     void awaitAnswer();
+    static void askPickUpAgain();
     void hideHighlights();
     void closeConfirm();
-    void answerPickUp(bool yes);
-    void answerItemWindow(bool yes);
+    static void answerPickUp(bool yes);
+    static void answerItemWindow(bool yes);
 
     void onPortraitClick();
     void takeGum();
     void beginChewing();
     void checkOnGum();
+    void takeChewedGum();
 
     std::map<std::string, DisplayObject, std::less<>> sprites_;
     BagAnimation bag_;

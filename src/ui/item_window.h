@@ -93,6 +93,7 @@ private:
     void pointAt(Button button, std::string_view sound);
     void onRightClick();
     void onButton(Button button);
+    bool accepts(Button button) const;
     void askToUse();
     void explainSelected() const;
     void askToDrop();

@@ -18,6 +18,8 @@ public:
     void draw() { portrait_.update(); }
 
 private:
+    void enterState();
+
     CursorKind state_ = CursorKind::Arrow;
     HeroPortrait portrait_;
 };

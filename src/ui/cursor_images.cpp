@@ -1,0 +1,31 @@
+#include "ui/cursor_images.h"
+
+#include "ui/cursor_manager.h"
+
+namespace tolven {
+
+Global<CursorImages> cursorImages;
+
+DisplayObject& CursorImages::add(const std::string& name) {
+    return images_[name] = {};
+}
+
+DisplayObject* CursorImages::find(const std::string& name) {
+    const auto found = images_.find(name);
+    return found == images_.end() ? nullptr : &found->second;
+}
+
+void CursorImages::select(const std::string& name) {
+    current_ = find(name);
+    cursorManager->setHolding();
+}
+
+void CursorImages::setPosition(Point position) {
+    if (current_) current_->setPosition(position);
+}
+
+void CursorImages::drawCurrent() {
+    if (current_) current_->update();
+}
+
+}  // namespace tolven

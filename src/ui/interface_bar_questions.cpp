@@ -1,0 +1,133 @@
+#include "ui/interface_bar.h"
+
+#include "core/game.h"
+#include "media/input_devices.h"
+#include "media/rect.h"
+#include "rooms/hero_state.h"
+#include "rooms/rect_process.h"
+#include "scenario/world.h"
+#include "ui/item_window.h"
+#include "ui/message_box_manager.h"
+
+namespace tolven {
+namespace {
+
+struct Answer {
+    std::string_view highlight;
+    Point place;
+    Bounds area;
+};
+
+struct ConfirmBox {
+    std::string_view picture;
+    Point place;
+    Answer yes;
+    Answer no;
+};
+
+constexpr ConfirmBox kPickUpBox{
+    "ayesno",
+    {360, 448},
+    {"zyes", {360, 447}, {360, 447, 392, 465}},
+    {"zno", {404, 448}, {404, 448, 424, 465}},
+};
+
+constexpr ConfirmBox kItemWindowBox{
+    "byesno",
+    {402, 293},
+    {"yes", {402, 293}, {402, 293, 426, 316}},
+    {"no", {402, 293}, {427, 293, 450, 316}},
+};
+
+constexpr const ConfirmBox& boxOf(ConfirmKind kind) {
+    return kind == ConfirmKind::PickUp ? kPickUpBox : kItemWindowBox;
+}
+
+const RectProcess* currentOffer() {
+    const RectProcess* reaction = world->currentProcess();
+    return reaction && reaction->offersItem() ? reaction : nullptr;
+}
+
+/// All that the reaction held back until the player would say yes.
+void acceptOffer(const RectProcess& offer) {
+    if (const auto& sounds = offer.script().soundData) sounds->apply(Case::Ok);
+    offer.applyBlockChanges();
+    offer.applyControls(Case::Ok);
+    offer.takeOfferedItem();
+    if (const RoomRect* rect = world->currentRect()) heroState->setRectActive(rect->id(), false);
+}
+
+}  // namespace
+
+void InterfaceBar::openConfirm(ConfirmKind kind) {
+    closeConfirm();
+    const ConfirmBox& box = boxOf(kind);
+    findSprite(box.yes.highlight).setPosition(box.yes.place);
+    findSprite(box.no.highlight).setPosition(box.no.place);
+    findSprite(box.picture).setPosition(box.place);
+    findSprite(box.picture).setVisible(true);
+    play_.question = kind;
+}
+
+void InterfaceBar::closeConfirm() {
+    if (!play_.question) return;
+    hideHighlights();
+    findSprite(boxOf(*play_.question).picture).setVisible(false);
+    play_.question.reset();
+}
+
+void InterfaceBar::hideHighlights() {
+    if (!play_.question) return;
+    const ConfirmBox& box = boxOf(*play_.question);
+    findSprite(box.yes.highlight).setVisible(false);
+    findSprite(box.no.highlight).setVisible(false);
+}
+
+void InterfaceBar::drawConfirmOverFlashlight() {
+    drawIfVisible(kItemWindowBox.picture);
+    drawIfVisible(kItemWindowBox.yes.highlight);
+    drawIfVisible(kItemWindowBox.no.highlight);
+}
+
+void InterfaceBar::awaitAnswer() {
+    if (messageBoxManager->showsDialogue()) return;
+
+    const ConfirmKind kind = *play_.question;
+    const ConfirmBox& box = boxOf(kind);
+    const bool yes = box.yes.area.contains(game->pointerPosition());
+    if (!yes && !box.no.area.contains(game->pointerPosition())) return;
+    if (!inputDevices->leftClicked()) {
+        findSprite((yes ? box.yes : box.no).highlight).setVisible(true);
+        return;
+    }
+
+    playClickSound();
+    closeConfirm();
+    messageBoxManager->hide();
+    if (kind == ConfirmKind::PickUp) answerPickUp(yes);
+    else answerItemWindow(yes);
+}
+
+void InterfaceBar::askPickUpAgain() {
+    const RectProcess* offer = currentOffer();
+    const int itemId = offer ? *offer->script().itemRecord->itemId : kNoId;
+    messageBoxManager->showPrompt(MessageBoxKind::PickUp, itemId);
+    game->enterConfirmMode();
+}
+
+void InterfaceBar::answerPickUp(bool yes) {
+    const RectProcess* offer = yes ? currentOffer() : nullptr;
+    const bool taken = offer && offer->offeredItemHasRoom();
+    if (taken) acceptOffer(*offer);
+    game->leaveConfirmMode(taken);
+    if (offer && !taken) ItemWindow::tellBagIsFull();
+}
+
+void InterfaceBar::answerItemWindow(bool yes) {
+    game->returnToItemWindow();
+    if (!yes) itemWindow->cancelPending();
+    else if (itemWindow->pending() == ItemWindow::Pending::Drop) itemWindow->dropSelected();
+    else if (itemWindow->pending() == ItemWindow::Pending::Use) itemWindow->useSelected();
+}
+
+}  // namespace tolven
