@@ -13,7 +13,7 @@ constexpr Tint kHair = rgb(0x201818);
 constexpr Tint kLips = rgb(0x9A5044);
 
 Tint skinOf(const Expression& face) {
-    return mix(rgb(0xF0C49C), rgb(0xC8D0D4), face.pallor * 0.7);
+    return mix(rgb(0xF0C49C), rgb(0xC8D0D4), face.pallor * 0.5);
 }
 
 /// How far a feature moves with the head: the more, the further it stands out from it.

@@ -12,12 +12,19 @@ struct Look {
     double degrees = 0;
 };
 
+/// Stouter than life, or its colour would be lost at the size of a cursor.
+void paintHeldCandle(Canvas& canvas, Hue hue) {
+    const auto stout = canvas.scope().scale(1.5, 1);
+    paintCandle(canvas, hue);
+    paintFlame(canvas);
+}
+
 template <Hue kHue>
 constexpr Look kBottle{[](Canvas& canvas) { paintBottle(canvas, kHue); }, -25};
 template <Hue kHue>
 constexpr Look kKeyBlock{[](Canvas& canvas) { paintKeyBlock(canvas, kHue); }};
 template <Hue kHue>
-constexpr Look kCandle{[](Canvas& canvas) { paintCandle(canvas, kHue); }, -25};
+constexpr Look kCandle{[](Canvas& canvas) { paintHeldCandle(canvas, kHue); }, -20};
 
 struct BagItem {
     std::string_view name;

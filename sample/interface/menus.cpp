@@ -26,7 +26,7 @@ constexpr MenuButton kSystemButtons[] = {
     {"uloadgame", "loadgame", {"불러오기", "Load"}, {168, 181, 341, 223}},
     {"uoption", "option", {"설정", "Options"}, {169, 229, 306, 271}},
     {"ureturn", "return", {"게임으로 돌아가기", "Resume"}, {168, 280, 426, 323}},
-    {"uquit", "quit", {"끝내기", "Quit to the title"}, {169, 358, 247, 404}},
+    {"uquit", "quit", {"끝내기", "Quit to title"}, {169, 358, 247, 404}},
 };
 
 constexpr Box kPanel{136, 10, 424, 460};
@@ -100,7 +100,7 @@ void paintHeading(Canvas& canvas, Label label, Vec anchor) {
 IndexedImage pageHeading(const Canvas& menu, Point corner, Label label) {
     return overlay(menu, {corner.x, corner.y, 500, 470}, [&](Canvas& canvas) {
         paintHeading(canvas, label, {kPanel.centre().x, 62});
-        rightClickHint(canvas, {kPanel.centre().x, 452}, "돌아가기");
+        rightClickHint(canvas, {kPanel.centre().x, 454}, "돌아가기");
     });
 }
 
@@ -131,17 +131,20 @@ void paintTitleButton(Canvas& canvas, const MenuButton& button, bool lit) {
 void paintSystemButton(Canvas& canvas, const MenuButton& button, bool lit) {
     const Vec start{174, button.bounds.top + 29.0};
     const double width = canvas.textWidth(button.label.korean, kButtonWord);
-    if (lit) paintHalo(canvas, {start.x - 5, start.y - 29, width + 14, 42});
+    if (lit) paintHalo(canvas, {start.x - 5, start.y - 29, width + 8, 42});
     emboss(canvas, button.label.korean, start, kButtonWord, letterTint(lit));
-    emboss(canvas, button.label.gloss, start + Vec{width + 10, 0}, kGloss,
-           letterTint(lit).lit(0.8));
+
+    const bool roomBeside =
+        start.x + width + 10 + canvas.textWidth(button.label.gloss, kGloss) < button.bounds.right;
+    emboss(canvas, button.label.gloss, start + (roomBeside ? Vec{width + 10, 0} : Vec{0, 15}),
+           kGloss, letterTint(lit).lit(0.9));
 }
 
-void addButton(PictureWriter& file, const Canvas& screen, const MenuButton& button, Bounds place,
-               auto paint) {
+void addButton(PictureWriter& file, const Canvas& screen, const MenuButton& button, auto paint) {
     for (const bool lit : {false, true}) {
-        file.addImage(lit ? button.hover : button.normal,
-                      overlay(screen, place, [&](Canvas& canvas) { paint(canvas, button, lit); }));
+        file.addImage(
+            lit ? button.hover : button.normal,
+            overlay(screen, button.bounds, [&](Canvas& canvas) { paint(canvas, button, lit); }));
     }
 }
 
@@ -150,11 +153,11 @@ void addTitle(PictureWriter& file) {
     file.addImage("mmback", opaqueImage(title));
     file.addImage("mmtitle", overlay(title, {393, 9, 640, 180}, paintGameName));
     for (const MenuButton& button : kTitleButtons) {
-        addButton(file, title, button, button.bounds, paintTitleButton);
+        addButton(file, title, button, paintTitleButton);
     }
     file.addImage("titleloadgame", overlay(title, {400, 11, 640, 470}, [](Canvas& canvas) {
                       paintHeading(canvas, {"불러오기", "Load game"}, {516, 66});
-                      rightClickHint(canvas, {516, 452}, "돌아가기");
+                      rightClickHint(canvas, {516, 454}, "돌아가기");
                   }));
     file.addImage("loading", patch(title, {0, 0, 640, 480}, [](Canvas& canvas) {
                       canvas.paint(kBlack.faded(0.65));
@@ -168,19 +171,26 @@ void addSystemMenu(PictureWriter& file, const Canvas& menu) {
                       canvas.line({174, 341.5}, {520, 341.5}, kBrass.faded(0.35));
                   }));
     for (const MenuButton& button : kSystemButtons) {
-        Bounds withGloss = button.bounds;
-        withGloss.right = 460;
-        addButton(file, menu, button, withGloss, paintSystemButton);
+        addButton(file, menu, button, paintSystemButton);
     }
 }
 
-IndexedImage optionLabel(const Canvas& menu, Point corner, Label label, double size) {
+IndexedImage optionLabel(const Canvas& menu, Point corner, Label label) {
     return overlay(menu, {corner.x, corner.y, corner.x + 200, corner.y + 32}, [&](Canvas& canvas) {
-        const Lettering word{size, Typeface::SerifBold};
-        const Vec start{corner.x + 1.0, corner.y + size};
-        emboss(canvas, label.korean, start, word, letterTint(size > 20));
-        emboss(canvas, label.gloss, start + Vec{canvas.textWidth(label.korean, word) + 8, 0},
+        const Vec start{corner.x + 1.0, corner.y + kButtonWord.size};
+        emboss(canvas, label.korean, start, kButtonWord, kIvory);
+        emboss(canvas, label.gloss, start + Vec{canvas.textWidth(label.korean, kButtonWord) + 8, 0},
                kGloss, letterTint(false).lit(0.8));
+    });
+}
+
+IndexedImage choiceLabel(const Canvas& menu, Point corner, Label label) {
+    const Bounds place{corner.x, corner.y, corner.x + 60, corner.y + 28};
+    return overlay(menu, place, [&](Canvas& canvas) {
+        const Vec start = boxOf(place).at(0, 0);
+        emboss(canvas, label.korean, start + Vec{0, 14}, {16, Typeface::SansBold},
+               letterTint(false));
+        emboss(canvas, label.gloss, start + Vec{0, 25}, {10, Typeface::Sans}, letterTint(false));
     });
 }
 
@@ -220,11 +230,11 @@ void paintMarble(Canvas& canvas) {
 
 void addOptions(PictureWriter& file, const Canvas& menu) {
     file.addImage("toptions", pageHeading(menu, {220, 22}, {"설정", "Options"}));
-    file.addImage("gamma", optionLabel(menu, {178, 106}, {"밝기", "Brightness"}, 23));
-    file.addImage("soundl", optionLabel(menu, {178, 233}, {"소리 크기", "Volume"}, 23));
-    file.addImage("movetype", optionLabel(menu, {178, 354}, {"이동 방식", "Moving"}, 23));
-    file.addImage("normal", optionLabel(menu, {188, 416}, {"보통", "Normal"}, 18));
-    file.addImage("fast", optionLabel(menu, {376, 416}, {"빠르게", "Fast"}, 18));
+    file.addImage("gamma", optionLabel(menu, {178, 106}, {"밝기", "Brightness"}));
+    file.addImage("soundl", optionLabel(menu, {178, 233}, {"소리 크기", "Volume"}));
+    file.addImage("movetype", optionLabel(menu, {178, 354}, {"이동 방식", "Movement"}));
+    file.addImage("normal", choiceLabel(menu, {188, 416}, {"보통", "Normal"}));
+    file.addImage("fast", choiceLabel(menu, {376, 416}, {"빠르게", "Fast"}));
     file.addImage("movemarble", cutOut({0, 0, 28, 27}, paintMarble));
     addLevelBars(file, menu, "gammabar", 154);
     addLevelBars(file, menu, "soundbar", 271);

@@ -47,10 +47,9 @@ void paintKey(Canvas& canvas) {
         metal({0, -46}, {16, -16}, kBrass));
     barrel(canvas, {-4.5, -49, 9, 68}, 4, kBrass);
     barrel(canvas, {-8, 4, 16, 5}, 2, kBrass);
-    for (const Vec loop : {Vec{-11, 27}, Vec{11, 27}, Vec{0, 38}}) {
-        canvas.stroke(circle(loop, 8.5), kSoot, 7.5);
-    }
-    for (const Vec loop : {Vec{-11, 27}, Vec{11, 27}, Vec{0, 38}}) {
+    constexpr Vec kLoops[] = {{-11, 27}, {11, 27}, {0, 38}};
+    for (const Vec loop : kLoops) canvas.stroke(circle(loop, 8.5), kSoot, 7.5);
+    for (const Vec loop : kLoops) {
         canvas.stroke(circle(loop, 8.5), metal({-20, 14}, {22, 46}, kBrass), 5.5);
     }
     barrel(canvas, {-7, 12, 14, 8}, 3, kBrass);
@@ -96,9 +95,9 @@ void paintChewedGum(Canvas& canvas) {
                             {2, 20},
                             {-16, 19}});
     outlined(canvas, wad, radial({-6, -10}, 38, mix(kPink, kWhite, 0.5), kPink.lit(0.72)));
-    for (const Vec dent : {Vec{-13, 0}, Vec{-3, 5}, Vec{8, 3}, Vec{12, -9}}) {
-        canvas.stroke(Shape().arc(dent, 4, 10, 170), kPink.lit(0.6), 2);
-    }
+    canvas.stroke(curve({{-20, 6}, {-10, -3}, {-1, 2}, {8, -7}, {17, -8}}), kPink.lit(0.62), 2);
+    canvas.stroke(curve({{-1, 2}, {4, 10}, {15, 11}}), kPink.lit(0.62), 1.6);
+    canvas.stroke(curve({{-16, -8}, {-10, -11}, {-3, -9}}), kWhite.faded(0.7), 2);
 }
 
 void paintBottle(Canvas& canvas, Hue hue) {
