@@ -7,7 +7,7 @@ std::string degrees(int temperature) {
     return std::to_string(temperature) + "°";
 }
 
-std::map<std::string, Page> papers() {
+std::map<std::string, DocumentPage> papers() {
     return {
         {"paper1",
          {"조카에게",
@@ -23,7 +23,7 @@ std::map<std::string, Page> papers() {
     };
 }
 
-std::array<Page, 5> diary() {
+std::array<DocumentPage, 5> diary() {
     return {{
         {"10월 3일",
          {"밤마다 바닥 아래에서", "문 두드리는 소리가 난다.", "그림자가 깨어난 것이다."}},
@@ -44,7 +44,7 @@ std::array<Page, 5> diary() {
     }};
 }
 
-std::array<Page, 6> caretakersFile() {
+std::array<DocumentPage, 6> caretakersFile() {
     return {{
         {"보일러실 관리 기록", {"관리인 외", "열람 금지"}},
         {"1. 철문",
@@ -64,7 +64,7 @@ NumberedCandle candle(int number) {
     return {number, kCandleOrder[number - 1]};
 }
 
-std::array<Page, 10> prayerRoll() {
+std::array<DocumentPage, 10> prayerRoll() {
     return {{
         {"봉인의 기도", {"다섯 불을", "차례로 밝혀라"}},
         {"", {"첫째 자리에는", "눈처럼 흰 초"}, candle(1)},

@@ -37,7 +37,7 @@ constexpr ScrollArrow kArrows[] = {{"la", 180, {195, 205, 215, 225}},
                                    {"ra", 0, {324, 204, 344, 224}}};
 
 void paintArrow(Canvas& canvas, const ScrollArrow& arrow, bool lit) {
-    const Shape shape = arrowhead({boxOf(arrow.bounds).centre().x, 214.5}, 8, arrow.degrees);
+    const Shape shape = arrowhead({areaOf(arrow.bounds).centre().x, 214.5}, 8, arrow.degrees);
     canvas.stroke(shape, kSoot, 2.5);
     canvas.fill(shape, lit ? kIvory : kBrass);
 }
@@ -50,7 +50,7 @@ void paintStitches(Canvas& canvas, const Shape& seam) {
 }
 
 void paintStrap(Canvas& canvas, double middle) {
-    const Box window = boxOf(kWindow);
+    const Box window = areaOf(kWindow);
     const Box strap{middle - 10, window.y, 20, window.height};
     canvas.fillSoft(rectangle(strap.moved({2, 0})), kBlack.faded(0.6), 4);
     canvas.fill(rectangle(strap), leftToRight(strap, kLeather.lit(0.72), kLeather.lit(0.5)));
@@ -61,7 +61,7 @@ void paintStrap(Canvas& canvas, double middle) {
 }
 
 void paintCase(Canvas& canvas) {
-    const Box window = boxOf(kWindow).inset(1);
+    const Box window = areaOf(kWindow).inset(1);
     const Shape outline = rounded(window, 18);
     canvas.fill(outline, radial(window.at(0.45, 0.35), 300, kLeather, kLeather.lit(0.5)));
     canvas.mottle(0.25, {34, 30});
@@ -96,7 +96,7 @@ Canvas bagScreen() {
     recess(canvas, kTextWell, rgb(0x1C1410));
     flourish(canvas, {325, 252}, 140, kBrass.lit(0.8));
     for (const Action& action : kActions) {
-        labelledPlate(canvas, boxOf(action.bounds), action.label, false);
+        labelledPlate(canvas, areaOf(action.bounds), action.label, false);
     }
     for (const ScrollArrow& arrow : kArrows) paintArrow(canvas, arrow, false);
     rightClickHint(canvas, {325, 351}, "닫기");
@@ -108,7 +108,7 @@ std::string bagPictures(const Canvas& bag) {
     file.addImage("main", keyedImage(bag.part(kWindow.topLeft(), kWindow.size())));
     for (const Action& action : kActions) {
         file.addImage(action.name, overlay(bag, action.bounds, [&](Canvas& canvas) {
-                          labelledPlate(canvas, boxOf(action.bounds), action.label, true);
+                          labelledPlate(canvas, areaOf(action.bounds), action.label, true);
                       }));
     }
     for (const ScrollArrow& arrow : kArrows) {

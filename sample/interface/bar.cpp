@@ -105,7 +105,7 @@ void paintSatchel(Canvas& canvas, double opening) {
 
 Canvas barScreen() {
     Canvas canvas(kScreenSize);
-    const Box bar = boxOf(kBar);
+    const Box bar = areaOf(kBar);
     canvas.draw(woodGrain(kBar.size(), kWalnut.lit(1.1)), bar.at(0, 0));
     canvas.fill(rectangle(bar), topToBottom(bar, kClear, kBlack.faded(0.4)));
 

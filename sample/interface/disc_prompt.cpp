@@ -28,7 +28,7 @@ constexpr Label kCancel{"게임 종료", "Quit"};
 
 /// The prompt tests the cursor picture's corner, so a button is painted where the tip then is.
 void paintButton(Canvas& canvas, Bounds bounds, Label label, bool lit) {
-    const Box box = boxOf(bounds);
+    const Box box = areaOf(bounds);
     labelledPlate(canvas, {box.x + kCursorTip.x, 269, box.width, 40}, label, lit);
 }
 
@@ -53,7 +53,7 @@ void paintDisc(Canvas& canvas, Vec centre, const std::string& number) {
 
 Canvas promptScreen(const Prompt& prompt) {
     Canvas canvas(kScreenSize);
-    const Box band = boxOf(kBand);
+    const Box band = areaOf(kBand);
     canvas.draw(woodGrain(kBand.size(), kWalnut.lit(0.8)), band.at(0, 0));
     brassRim(canvas, {-10, band.y + 3, band.width + 20, band.height - 6}, 1, 4);
 

@@ -88,7 +88,7 @@ void paintHintPlate(Canvas& canvas, Box box, std::string_view action) {
 
 IndexedImage kindButton(const KindButton& button, bool lit) {
     const auto [left, top] = button.corner;
-    const Box face = boxOf({left, top, left + 80, top + 80});
+    const Box face = areaOf({left, top, left + 80, top + 80});
     return cutOut({left, top, button.carriesHint ? 400 : left + 80, top + 80}, [&](Canvas& canvas) {
         plate(canvas, face, lit);
         emboss(canvas, button.caption, face.at(0.5, 0.9), {13, Typeface::SansBold, Align::Centre},
@@ -127,17 +127,17 @@ void paintShadow(Canvas& canvas, Box box) {
     canvas.fillSoft(rectangle(box.moved({5, 7})), kBlack.faded(0.75), 10);
 }
 
-void writeNumberedPage(Canvas& canvas, std::span<const Page> pages, std::size_t index, Box sheet,
-                       const Lettering& hand) {
+void writeNumberedPage(Canvas& canvas, std::span<const DocumentPage> pages, std::size_t index,
+                       Box sheet, const Lettering& hand) {
     writePage(canvas, pages[index], sheet.inset(sheet.width / 12), hand);
     canvas.text(std::to_string(index + 1) + " / " + std::to_string(pages.size()),
                 sheet.at(0.5, 1) - Vec{0, 12}, {11, Typeface::Sans, Align::Centre},
                 kInk.faded(0.8));
 }
 
-IndexedImage loosePaper(const Canvas& desk, const Page& page) {
+IndexedImage loosePaper(const Canvas& desk, const DocumentPage& page) {
     constexpr Bounds kSheet{84, 38, 556, 462};
-    const Box sheet = boxOf(kSheet);
+    const Box sheet = areaOf(kSheet);
     return patch(desk, {0, 0, 640, 480}, [&](Canvas& canvas) {
         paintShadow(canvas, sheet);
         canvas.draw(parchment(kSheet.size(), kParchment, page.lines.size()), sheet.at(0, 0));
@@ -149,7 +149,7 @@ IndexedImage loosePaper(const Canvas& desk, const Page& page) {
 }
 
 void paintDiaryCover(Canvas& canvas) {
-    const Box page = boxOf(kDiaryPage);
+    const Box page = areaOf(kDiaryPage);
     const Box cover{page.x - 30, page.y - 10, page.width + 48, page.height + 24};
     paintShadow(canvas, cover);
     canvas.fill(rounded(cover, 9), topToBottom(cover, kDiaryCover, kDiaryCover.lit(0.55)));
@@ -163,7 +163,7 @@ void paintDiaryCover(Canvas& canvas) {
     }
 }
 
-void addDiary(PictureWriter& file, const Canvas& desk, std::span<const Page> pages) {
+void addDiary(PictureWriter& file, const Canvas& desk, std::span<const DocumentPage> pages) {
     file.addImage("Diary(back)", patch(desk, {0, 0, 640, 480}, paintDiaryCover));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Canvas sheet = parchment(kDiaryPage.size(), kParchment, i + 20);
@@ -186,7 +186,7 @@ void paintFolder(Canvas& canvas) {
                 kBlack.faded(0.2));
 }
 
-void addFile(PictureWriter& file, const Canvas& desk, std::span<const Page> pages) {
+void addFile(PictureWriter& file, const Canvas& desk, std::span<const DocumentPage> pages) {
     file.addImage("File(back)", patch(desk, {0, 0, 640, 480}, paintFolder));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Canvas sheet = parchment(kFilePage.size(), rgb(0xE4DCC4), i + 30);
@@ -197,7 +197,7 @@ void addFile(PictureWriter& file, const Canvas& desk, std::span<const Page> page
 
 Canvas openRoll(const Canvas& desk) {
     constexpr Bounds kSheet{168, 56, 472, 436};
-    const Box sheet = boxOf(kSheet);
+    const Box sheet = areaOf(kSheet);
     Canvas canvas = desk.copy();
     paintShadow(canvas, sheet);
     canvas.draw(parchment(kSheet.size(), rgb(0xDCC08C), 40), sheet.at(0, 0));
@@ -210,14 +210,14 @@ Canvas openRoll(const Canvas& desk) {
     return canvas;
 }
 
-void addRoll(PictureWriter& file, const Canvas& desk, std::span<const Page, 10> pages) {
+void addRoll(PictureWriter& file, const Canvas& desk, std::span<const DocumentPage, 10> pages) {
     constexpr std::string_view kNames[] = {"ex00", "ex01", "ex02", "ex03", "ex04",
                                            "ex05", "ex06", "ex07", "ex09", "ex10"};
     const Canvas roll = openRoll(desk);
     file.addImage("Roll(back)", opaqueImage(roll));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         file.addImage(kNames[i], overlay(roll, kRollPage, [&](Canvas& canvas) {
-                          writeNumberedPage(canvas, pages, i, boxOf(kRollPage),
+                          writeNumberedPage(canvas, pages, i, areaOf(kRollPage),
                                             {23, Typeface::SerifBold, Align::Centre});
                       }));
     }

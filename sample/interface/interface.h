@@ -35,7 +35,7 @@ using Sketch = std::variant<std::monostate, BottleRow, NumberedCandle, ThreeButt
                             LargeFigures, CrossAndRuby>;
 
 /// Texts are UTF-8. The writing gets smaller until the longest line fits.
-struct Page {
+struct DocumentPage {
     std::string heading;
     std::vector<std::string> lines;
     Sketch sketch{};
@@ -43,10 +43,10 @@ struct Page {
 };
 
 struct Documents {
-    std::map<std::string, Page> papers;  ///< By picture name.
-    std::array<Page, 5> diary;
-    std::array<Page, 6> file;
-    std::array<Page, 10> roll;
+    std::map<std::string, DocumentPage> papers;  ///< By picture name.
+    std::array<DocumentPage, 5> diary;
+    std::array<DocumentPage, 6> file;
+    std::array<DocumentPage, 10> roll;
 };
 
 /// Adds the picture files of the menus, the bar, the bag, the items, the cursors, the portrait and

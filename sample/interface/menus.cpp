@@ -120,7 +120,7 @@ void paintHalo(Canvas& canvas, Box button) {
 }
 
 void paintTitleButton(Canvas& canvas, const MenuButton& button, bool lit) {
-    const Box box = boxOf(button.bounds);
+    const Box box = areaOf(button.bounds);
     if (lit) paintHalo(canvas, box);
     emboss(canvas, button.label.korean, {box.centre().x, 441},
            {24, Typeface::SerifBold, Align::Centre}, letterTint(lit));
@@ -187,7 +187,7 @@ IndexedImage optionLabel(const Canvas& menu, Point corner, Label label) {
 IndexedImage choiceLabel(const Canvas& menu, Point corner, Label label) {
     const Bounds place{corner.x, corner.y, corner.x + 60, corner.y + 28};
     return overlay(menu, place, [&](Canvas& canvas) {
-        const Vec start = boxOf(place).at(0, 0);
+        const Vec start = areaOf(place).at(0, 0);
         emboss(canvas, label.korean, start + Vec{0, 14}, {16, Typeface::SansBold},
                letterTint(false));
         emboss(canvas, label.gloss, start + Vec{0, 25}, {10, Typeface::Sans}, letterTint(false));

@@ -84,7 +84,7 @@ void sketch(Canvas& canvas, CrossAndRuby) {
     show(72, 0.8, paintHolyCross);
 }
 
-double sizeThatFits(Canvas& canvas, const Page& page, const Lettering& hand, double width) {
+double sizeThatFits(Canvas& canvas, const DocumentPage& page, const Lettering& hand, double width) {
     double widest = width;
     for (const std::string& line : page.lines) {
         widest = std::max(widest, canvas.textWidth(line, hand));
@@ -94,7 +94,7 @@ double sizeThatFits(Canvas& canvas, const Page& page, const Lettering& hand, dou
 
 }  // namespace
 
-void writePage(Canvas& canvas, const Page& page, Box area, Lettering hand) {
+void writePage(Canvas& canvas, const DocumentPage& page, Box area, Lettering hand) {
     const Lettering heading{hand.size + 4, hand.typeface, Align::Centre};
     hand.size = sizeThatFits(canvas, page, hand, area.width);
     const double lineHeight = std::round(hand.size * kLineSpacing);

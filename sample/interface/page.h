@@ -6,6 +6,6 @@
 namespace tolven {
 
 /// Writes the heading, lines, sketch and signature in ink, in the middle of `area`.
-void writePage(Canvas& canvas, const Page& page, Box area, Lettering hand);
+void writePage(Canvas& canvas, const DocumentPage& page, Box area, Lettering hand);
 
 }  // namespace tolven

@@ -12,7 +12,7 @@ namespace {
 Canvas layerAt(Bounds place, const Painter& paint) {
     Canvas layer(place.size());
     {
-        const auto onScreen = layer.scope().move(boxOf(place).at(0, 0) * -1);
+        const auto onScreen = layer.scope().move(areaOf(place).at(0, 0) * -1);
         paint(layer);
     }
     return layer;
@@ -34,7 +34,7 @@ Shape wornEdge(Box box, std::uint32_t seed) {
 
 }  // namespace
 
-Box boxOf(Bounds bounds) {
+Box areaOf(Bounds bounds) {
     const Size size = bounds.size();
     return {1.0 * bounds.left, 1.0 * bounds.top, 1.0 * size.width, 1.0 * size.height};
 }

@@ -30,7 +30,7 @@ struct Label {
 /// Paints in the screen's coordinates.
 using Painter = std::function<void(Canvas&)>;
 
-Box boxOf(Bounds bounds);
+Box areaOf(Bounds bounds);
 
 /// A sprite that will lie at `place` over anything at all.
 IndexedImage cutOut(Bounds place, const Painter& paint);

@@ -95,8 +95,9 @@ void paintChewedGum(Canvas& canvas) {
                             {2, 20},
                             {-16, 19}});
     outlined(canvas, wad, radial({-6, -10}, 38, mix(kPink, kWhite, 0.5), kPink.lit(0.72)));
-    canvas.stroke(curve({{-20, 6}, {-10, -3}, {-1, 2}, {8, -7}, {17, -8}}), kPink.lit(0.62), 2);
-    canvas.stroke(curve({{-1, 2}, {4, 10}, {15, 11}}), kPink.lit(0.62), 1.6);
+    for (const Vec tooth : {Vec{-13, 5}, Vec{-4, 8}, Vec{5, 7}, Vec{13, 2}}) {
+        canvas.fill(ellipse(tooth, 3, 4), kPink.lit(0.7));
+    }
     canvas.stroke(curve({{-16, -8}, {-10, -11}, {-3, -9}}), kWhite.faded(0.7), 2);
 }
 
