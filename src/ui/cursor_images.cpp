@@ -6,15 +6,6 @@ namespace tolven {
 
 Global<CursorImages> cursorImages;
 
-DisplayObject& CursorImages::add(const std::string& name) {
-    return images_[name] = {};
-}
-
-DisplayObject* CursorImages::find(const std::string& name) {
-    const auto found = images_.find(name);
-    return found == images_.end() ? nullptr : &found->second;
-}
-
 void CursorImages::select(const std::string& name) {
     current_ = find(name);
     cursorManager->setHolding();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/global.h"
 #include "media/display_object.h"
+#include "ui/sprite_sheet.h"
 
 namespace tolven {
 
@@ -12,8 +12,8 @@ namespace tolven {
 class CursorImages {
 public:
     /// An empty picture in the place of any of that name.
-    DisplayObject& add(const std::string& name);
-    DisplayObject* find(const std::string& name);
+    DisplayObject& add(const std::string& name) { return images_.add(name); }
+    DisplayObject* find(const std::string& name) { return images_.findSprite(name); }
 
     /// Puts the picture into the player's hand. With an unknown name he holds the arrow.
     void select(const std::string& name);
@@ -22,7 +22,7 @@ public:
     void drawCurrent();
 
 private:
-    std::map<std::string, DisplayObject> images_;
+    SpriteSheet images_;
     DisplayObject* current_ = nullptr;
 };
 

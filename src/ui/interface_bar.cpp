@@ -49,20 +49,15 @@ bool iconsAreLocked() {
 }  // namespace
 
 DisplayObject& InterfaceBar::addSprite(const std::string& name) {
-    DisplayObject& sprite = sprites_[name] = {};
+    DisplayObject& sprite = sprites_.add(name);
     for (const auto& [placedName, place] : kPlaces) {
         if (name == placedName) sprite.setPosition(place);
     }
-    sprite.setVisible(name == kBackground);
     return sprite;
 }
 
 BagAnimation& InterfaceBar::createBagAnimation() {
     return bag_ = {};
-}
-
-DisplayObject& InterfaceBar::findSprite(std::string_view name) {
-    return sprites_[std::string(name)];
 }
 
 void InterfaceBar::update() {
@@ -127,21 +122,15 @@ void InterfaceBar::openDocuments() const {
 }
 
 void InterfaceBar::draw() {
-    drawIfVisible(kBackground);
-    for (auto& [name, sprite] : sprites_) {
-        if (sprite.isVisible() && name != kBackground) sprite.update();
-    }
+    sprites_.draw(kBackground);
+    sprites_.drawVisible();
     bag_.update();
-}
-
-void InterfaceBar::drawIfVisible(std::string_view name) {
-    if (DisplayObject& sprite = findSprite(name); sprite.isVisible()) sprite.update();
 }
 
 bool InterfaceBar::blinkNextMark() {
     if (inputDevices->takeLeftClick()) return true;
     nextMarkFrames_ = (nextMarkFrames_ + 1) % kBlinkFrames;
-    if (nextMarkFrames_ >= kFirstMarkedFrame) findSprite(kNextMark).update();
+    if (nextMarkFrames_ >= kFirstMarkedFrame) sprites_.draw(kNextMark);
     return false;
 }
 
@@ -162,9 +151,9 @@ void InterfaceBar::setFlashlightLit(bool lit) {
 }
 
 void InterfaceBar::showIcons() {
-    findSprite(kDocuments).setVisible(play_.documentsExist);
-    findSprite(kFlashlightLit).setVisible(play_.flashlightOwned && play_.flashlightLit);
-    findSprite(kFlashlightUnlit).setVisible(play_.flashlightOwned && !play_.flashlightLit);
+    sprites_.setVisible(kDocuments, play_.documentsExist);
+    sprites_.setVisible(kFlashlightLit, play_.flashlightOwned && play_.flashlightLit);
+    sprites_.setVisible(kFlashlightUnlit, play_.flashlightOwned && !play_.flashlightLit);
 }
 
 void InterfaceBar::reset() {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/global.h"
 #include "media/display_object.h"
 #include "platform/platform.h"
 #include "ui/bag_animation.h"
+#include "ui/sprite_sheet.h"
 
 namespace tolven {
 
@@ -72,9 +71,6 @@ private:
         int chewedBeforeLoadMs = 0;
     };
 
-    /// An empty one if the picture was never loaded.
-    DisplayObject& findSprite(std::string_view name);
-    void drawIfVisible(std::string_view name);
     static Area hitTest(Point point);
     void reclaimFromRoomPlay();
     void onClick(Area area);
@@ -95,7 +91,7 @@ private:
     void checkOnGum();
     void takeChewedGum();
 
-    std::map<std::string, DisplayObject, std::less<>> sprites_;
+    SpriteSheet sprites_;
     BagAnimation bag_;
     Play play_;
     int nextMarkFrames_ = 0;

@@ -62,31 +62,33 @@ void acceptOffer(const RectProcess& offer) {
 void InterfaceBar::openConfirm(ConfirmKind kind) {
     closeConfirm();
     const ConfirmBox& box = boxOf(kind);
-    findSprite(box.yes.highlight).setPosition(box.yes.place);
-    findSprite(box.no.highlight).setPosition(box.no.place);
-    findSprite(box.picture).setPosition(box.place);
-    findSprite(box.picture).setVisible(true);
+    sprites_.place(box.yes.highlight, box.yes.place);
+    sprites_.place(box.no.highlight, box.no.place);
+    sprites_.place(box.picture, box.place);
+    sprites_.setVisible(box.picture, true);
     play_.question = kind;
 }
 
 void InterfaceBar::closeConfirm() {
     if (!play_.question) return;
     hideHighlights();
-    findSprite(boxOf(*play_.question).picture).setVisible(false);
+    sprites_.setVisible(boxOf(*play_.question).picture, false);
     play_.question.reset();
 }
 
 void InterfaceBar::hideHighlights() {
     if (!play_.question) return;
     const ConfirmBox& box = boxOf(*play_.question);
-    findSprite(box.yes.highlight).setVisible(false);
-    findSprite(box.no.highlight).setVisible(false);
+    sprites_.setVisible(box.yes.highlight, false);
+    sprites_.setVisible(box.no.highlight, false);
 }
 
 void InterfaceBar::drawConfirmOverFlashlight() {
-    drawIfVisible(kItemWindowBox.picture);
-    drawIfVisible(kItemWindowBox.yes.highlight);
-    drawIfVisible(kItemWindowBox.no.highlight);
+    const auto& [picture, place, yes, no] = kItemWindowBox;
+    for (const std::string_view name : {picture, yes.highlight, no.highlight}) {
+        DisplayObject* sprite = sprites_.findSprite(name);
+        if (sprite && sprite->isVisible()) sprite->update();
+    }
 }
 
 void InterfaceBar::awaitAnswer() {
@@ -97,7 +99,7 @@ void InterfaceBar::awaitAnswer() {
     const bool yes = box.yes.area.contains(game->pointerPosition());
     if (!yes && !box.no.area.contains(game->pointerPosition())) return;
     if (!inputDevices->leftClicked()) {
-        findSprite((yes ? box.yes : box.no).highlight).setVisible(true);
+        sprites_.setVisible((yes ? box.yes : box.no).highlight, true);
         return;
     }
 

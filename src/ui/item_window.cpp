@@ -55,10 +55,6 @@ std::optional<Point> placeOfSprite(std::string_view name) {
     return std::nullopt;
 }
 
-void drawIfLoaded(auto& pictures, std::string_view name) {
-    if (const auto found = pictures.find(name); found != pictures.end()) found->second.update();
-}
-
 void askForSecondItem() {
     messageBoxManager->showMessage(MessageBoxKind::Combine, "조합할 아이템을 선택하시오."_cp949);
 }
@@ -68,13 +64,13 @@ void askForSecondItem() {
 DisplayObject* ItemWindow::addWindowSprite(const std::string& name) {
     const std::optional<Point> place = placeOfSprite(name);
     if (!place) return nullptr;
-    DisplayObject& sprite = windowSprites_[name] = {};
+    DisplayObject& sprite = windowSprites_.add(name);
     sprite.setPosition(*place);
     return &sprite;
 }
 
 DisplayObject& ItemWindow::addItemSprite(const std::string& name) {
-    return itemPictures_[name] = {};
+    return itemPictures_.add(name);
 }
 
 void ItemWindow::open() {
@@ -85,12 +81,12 @@ void ItemWindow::open() {
 }
 
 void ItemWindow::draw() {
-    drawIfLoaded(windowSprites_, kWindow);
+    windowSprites_.draw(kWindow);
     for (const WindowButton& button : kButtons) {
-        if (isHighlighted(button.button)) drawIfLoaded(windowSprites_, button.sprite);
+        if (isHighlighted(button.button)) windowSprites_.draw(button.sprite);
     }
-    drawIfLoaded(windowSprites_, kGauges[kSlotCount - play_.items.size()]);
-    if (play_.selected) drawIfLoaded(itemPictures_, play_.selected->name());
+    windowSprites_.draw(kGauges[kSlotCount - play_.items.size()]);
+    if (play_.selected) itemPictures_.draw(play_.selected->name());
 }
 
 bool ItemWindow::isHighlighted(Button button) const {

@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "media/display_object.h"
 #include "scenario/item.h"
+#include "ui/sprite_sheet.h"
 
 namespace tolven {
 
@@ -102,8 +103,8 @@ private:
     static void openSystemMenu();
     void browse(Direction direction);
 
-    std::map<std::string, DisplayObject, std::less<>> windowSprites_;
-    std::map<std::string, DisplayObject, std::less<>> itemPictures_;
+    SpriteSheet windowSprites_;
+    SpriteSheet itemPictures_;
     Play play_;
 };
 
