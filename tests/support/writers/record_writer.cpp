@@ -31,11 +31,8 @@ RecordWriter& RecordWriter::append(const RecordWriter& other) {
 }
 
 std::string RecordWriter::bytes() const {
-    return recordTextFile(RecordWriter(*this).structure(Opcode::FileEnd).text());
-}
-
-std::string recordTextFile(std::string_view text) {
-    return std::string(text) + bytes32(std::ssize(text));
+    const std::string closed = RecordWriter(*this).structure(Opcode::FileEnd).text();
+    return closed + bytes32(std::ssize(closed));
 }
 
 }  // namespace tolven

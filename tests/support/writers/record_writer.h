@@ -26,7 +26,4 @@ private:
     std::string text_;
 };
 
-/// Any bytes as a record text file: followed by their length.
-std::string recordTextFile(std::string_view text);
-
 }  // namespace tolven
