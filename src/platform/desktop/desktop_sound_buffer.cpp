@@ -9,9 +9,14 @@ namespace {
 
 constexpr int kSilent = -10000;
 
-/// SDL resamples each piece by itself and crackles unless it comes to a whole number of samples on
-/// both sides. At every common rate a 25th of a second does.
-constexpr int kPiecesPerSecond = 25;
+/// SDL resamples each piece by itself, and crackles unless it comes to a whole number of samples on
+/// both sides, as a 25th of a second does at every common rate. Smaller pieces than 512 samples it
+/// would cut anew.
+std::size_t pieceSizeFor(WaveFormat format) {
+    constexpr int kFewestSamples = 512;
+    const int unit = format.samplesPerSecond / 25;
+    return (kFewestSamples / unit + 1) * unit * format.blockAlign();
+}
 
 float gainOf(int hundredthsOfDecibel) {
     if (hundredthsOfDecibel <= kSilent) return 0;
@@ -34,7 +39,10 @@ DesktopSoundBuffer::DesktopSoundBuffer(Mixer& mixer, WaveFormat format, std::str
                                        Converter converter)
     : mixer_(mixer),
       samples_(samples.substr(0, samples.size() - samples.size() % format.blockAlign())),
-      pieceSize_(format.samplesPerSecond / kPiecesPerSecond * format.blockAlign()),
+      length_(samples_.size() / format.blockAlign() * Mixer::kSamplesPerSecond /
+              format.samplesPerSecond),
+      silence_(format.bitsPerSample == 8 ? '\x80' : '\0'),
+      piece_(pieceSizeFor(format)),
       converter_(std::move(converter)) {
     mixer_.add(*this);
 }
@@ -83,40 +91,48 @@ std::optional<SoundStatus> DesktopSoundBuffer::status() const {
 
 void DesktopSoundBuffer::addTo(std::span<StereoSample> mix) {
     if (!playing_) return;
-    const int wantedBytes = static_cast<int>(mix.size_bytes());
-    while (SDL_AudioStreamAvailable(converter_.get()) < wantedBytes && convertNextPiece()) {
-    }
+    const bool repeats = looping_ && length_ > 0;
+    convert(repeats ? mix.size() : std::min(mix.size(), length_ - playedCount_));
 
-    converted_.resize(mix.size());
-    const int bytes = SDL_AudioStreamGet(converter_.get(), converted_.data(), wantedBytes);
-    const std::size_t count = std::max(bytes, 0) / sizeof(StereoSample);
     const float leftGain = gainOf(volume_ - std::max(pan_, 0));
     const float rightGain = gainOf(volume_ + std::min(pan_, 0));
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < converted_.size(); ++i) {
         mix[i].left += converted_[i].left * leftGain;
         mix[i].right += converted_[i].right * rightGain;
     }
 
-    if (count < mix.size()) {
+    playedCount_ += converted_.size();
+    if (repeats) {
+        playedCount_ %= length_;
+    } else if (playedCount_ == length_) {
         playing_ = false;
         returnToStart();
     }
 }
 
-bool DesktopSoundBuffer::convertNextPiece() {
-    if (looping_ && position_ == samples_.size()) position_ = 0;
-    const std::size_t size = std::min(pieceSize_, samples_.size() - position_);
-    if (size == 0) return false;
-    if (SDL_AudioStreamPut(converter_.get(), &samples_[position_], static_cast<int>(size)) != 0) {
-        return false;
+void DesktopSoundBuffer::convert(std::size_t count) {
+    converted_.assign(count, {});
+    SDL_AudioStream* converter = converter_.get();
+    const int wantedBytes = static_cast<int>(count * sizeof(StereoSample));
+    while (SDL_AudioStreamAvailable(converter) < wantedBytes) {
+        cutNextPiece();
+        if (SDL_AudioStreamPut(converter, piece_.data(), static_cast<int>(piece_.size())) != 0)
+            break;
     }
-    position_ += size;
-    if (!looping_ && position_ == samples_.size()) SDL_AudioStreamFlush(converter_.get());
-    return true;
+    SDL_AudioStreamGet(converter, converted_.data(), wantedBytes);
+}
+
+/// SDL holds the latest samples back until it has seen what follows: the start again, or silence.
+void DesktopSoundBuffer::cutNextPiece() {
+    for (char& byte : piece_) {
+        if (looping_ && position_ == samples_.size()) position_ = 0;
+        byte = position_ < samples_.size() ? samples_[position_++] : silence_;
+    }
 }
 
 void DesktopSoundBuffer::returnToStart() {
     position_ = 0;
+    playedCount_ = 0;
     SDL_AudioStreamClear(converter_.get());
 }
 

@@ -35,16 +35,19 @@ public:
 
 private:
     void addTo(std::span<StereoSample> mix) override;
-    /// False when the wave has no more to give.
-    bool convertNextPiece();
+    void convert(std::size_t count);
+    void cutNextPiece();
     void returnToStart();
 
     Mixer& mixer_;
     std::string samples_;
-    std::size_t pieceSize_;
+    std::size_t length_;  ///< In the mixer's samples.
+    char silence_;
+    std::vector<char> piece_;
     Converter converter_;
     std::vector<StereoSample> converted_;
-    std::size_t position_ = 0;
+    std::size_t position_ = 0;  ///< The next byte for the converter, which runs ahead.
+    std::size_t playedCount_ = 0;
     int volume_ = 0;
     int pan_ = 0;
     bool playing_ = false;

@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "platform/code_page.h"
@@ -64,6 +66,13 @@ constexpr int emFor(int height) {
 /// Hangul stands five sixths above the base line.
 constexpr int baseLineFor(int height) {
     return (height * 5 + 3) / 6;
+}
+
+/// Strokes are about a pixel thin, and blended as they come they fade into the dark rooms.
+std::uint8_t strengthen(std::uint8_t coverage) {
+    constexpr double kGamma = 0.65;
+    const double share = static_cast<double>(coverage) / kFullCoverage;
+    return static_cast<std::uint8_t>(std::lround(kFullCoverage * std::pow(share, kGamma)));
 }
 
 constexpr Pixel mix565(Pixel paper, Pixel ink, unsigned coverage) {
@@ -134,7 +143,7 @@ KoreanFont::Glyph KoreanFont::render(std::string_view character, int height) {
                 .size = {static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)}};
     for (int y = 0; y < glyph.size.height; ++y) {
         const std::uint8_t* row = slot.bitmap.buffer + y * slot.bitmap.pitch;
-        glyph.coverage.insert(glyph.coverage.end(), row, row + glyph.size.width);
+        std::transform(row, row + glyph.size.width, std::back_inserter(glyph.coverage), strengthen);
     }
     return glyph;
 }

@@ -32,9 +32,13 @@ void MoviePicture::show(const AVFrame& frame) {
 }
 
 void MoviePicture::copyTo(PixelView target) const {
+    // Microsoft Video 1 leaves flags of its own in the bit that 5-5-5 does not use.
+    const Pixel colourBits = format_ == AV_PIX_FMT_RGB555 ? 0x7FFF : 0xFFFF;
     const int width = std::min(size_.width, target.width);
     for (int y = 0; y < std::min(size_.height, target.height); ++y) {
-        std::copy_n(&pixels_[y * pitch_], width, target.row(y));
+        const Pixel* row = &pixels_[y * pitch_];
+        std::transform(row, row + width, target.row(y),
+                       [colourBits](Pixel pixel) { return pixel & colourBits; });
     }
 }
 
