@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 
 /// How long one kind of work or waiting may keep the keys unread.
 constexpr auto kLongestStep = 50ms;
+/// A slow disc had better start a movie late than with a stutter.
+constexpr auto kLongestPreparation = 3s;
 /// The sound card takes its samples in rounds, so a smaller difference means nothing.
 constexpr MovieTime kToleratedDrift = 60ms;
 
@@ -65,8 +67,9 @@ std::optional<Size> DesktopMovieStream::prepareVideo() {
 
 bool DesktopMovieStream::run() {
     if (!picture_) return false;
-    feedSound(Clock::now() + kLongestStep);
-    findUpcoming(Clock::now() + kLongestStep);
+    const auto deadline = Clock::now() + kLongestPreparation;
+    feedSound(deadline);
+    findUpcoming(deadline);
     sound_.start();
     startedAt_ = Clock::now();
     return true;
