@@ -110,7 +110,7 @@ void AviReader::readPacket() {
 
     const bool isVideo = packet->stream_index == video_.streamIndex;
     const bool isSound = packet->stream_index == sound_.streamIndex;
-    if (!isVideo && !(isSound && sound_.waitingBytes <= kMostWaitingBytes)) return;
+    if (!isVideo && (!isSound || sound_.waitingBytes > kMostWaitingBytes)) return;
     Track& track = isVideo ? video_ : sound_;
     track.waitingBytes += memoryOf(*packet);
     track.waiting.push_back(std::move(packet));
