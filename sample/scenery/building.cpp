@@ -84,7 +84,7 @@ void Chamber::addBeams(double spacing, const Material& timber) const {
 
 void recess(const Place& wall, Vec3 size, const Material& lining) {
     wall.opening({-size.x / 2, 0.002, -kPanelDepth}, {size.x / 2, size.y, 0.04});
-    line(wall.named(""), size, lining);
+    line(wall.unnamed(), size, lining);
 }
 
 void arch(const Place& floor, Vec3 size, const Material& stones) {
@@ -123,7 +123,7 @@ void archway(const Place& wall, Vec3 size, const Material& stones, const Materia
                      {half, size.y - radius + reach * std::sin(radians(degrees)), 0.04});
     }
     arch(wall.at(0, 0, -0.1), {size.x, size.y, 0.3}, stones);
-    line(wall.named(""), {2 * reach, size.y - radius + reach, size.z}, lining);
+    line(wall.unnamed(), {2 * reach, size.y - radius + reach, size.z}, lining);
 }
 
 void doorFrame(const Place& wall, double width, double height, const Material& material) {
@@ -225,8 +225,10 @@ void curtains(const Place& wall, double width, double height, double gap, unsign
             wall.spike(waist, top, 0.036, 0.052, velvet);
             wall.spike(hem, waist + kUp * 0.02F, 0.05, 0.036, velvet);
         }
-        wall.rod({side * (half + 0.04), height * 0.38, -0.27},
-                 {side * (half - folds * kFold * 0.55), height * 0.35, -0.27}, 0.02, brass());
+        const double gathered = folds * kFold * 0.55 / 2;
+        const Place tieBack =
+            wall.at(side * (half + 0.02 - gathered), height * 0.36, -0.21).rolled(side * 12);
+        tieBack.stretched(gathered + 0.045, 0.1, 0.1).tipped(90).hoop(1, 0.14, cloth(0xC8A050));
     }
     const int swags = std::max(2.0, width / 0.45);
     for (int swag = 0; swag < swags; ++swag)
@@ -282,7 +284,7 @@ void fireplace(const Place& wall) {
 }
 
 void hangCobweb(const Place& corner, double size) {
-    corner.at(size / 2, -size / 2, 0).sheet(size, size, painted(cobweb()).glowing(0.12F));
+    corner.at(size / 2, -size / 2, 0).sheet(size, size, painted(cobweb()).glowing(0.4F));
 }
 
 }  // namespace tolven::scenery

@@ -83,7 +83,7 @@ void paintGhostFace(Canvas& view, Vec centre, double height, double opacity) {
         ghost.fillSoft(ellipse({80 + 18 * side, 104}, 2, 16), hollow.faded(0.4), 2);
         ghost.fillSoft(circle({80 + 3.5 * side, 110}, 2), hollow.faded(0.7), 2);
     }
-    ghost.fillSoft(ellipse({80, 132}, 7, 11), hollow, 3);
+    ghost.fillSoft(ellipse({80, 130}, 11, 3), hollow, 3);
     const auto placed = view.scope().move(centre).scale(height / ghost.size().height);
     view.draw(ghost, ghost.box().centre() * -1, opacity);
 }
@@ -110,15 +110,18 @@ void paintRays(Canvas& view, Vec centre, double radius, Tint tint, double turn) 
     constexpr int kRays = 22;
     Noise noise(9);
     view.glow(centre, radius, tint);
-    const auto adding = view.scope().blend(Blend::Add);
+    Canvas rays(view.size());
     for (int ray = 0; ray < kRays; ++ray) {
         const double angle = turn + 360.0 * ray / kRays;
         const double reach = radius * noise.between(0.6, 1);
         const double spread = noise.between(1, 4);
-        view.fill(polygon({centre, centre + polar(reach, angle - spread),
+        rays.fill(polygon({centre, centre + polar(reach, angle - spread),
                            centre + polar(reach, angle + spread)}),
                   radial(centre, reach, tint.faded(0.7), tint.faded(0)));
     }
+    rays.blur(4);
+    const auto adding = view.scope().blend(Blend::Add);
+    view.draw(rays);
 }
 
 }  // namespace tolven::scenery

@@ -14,6 +14,19 @@ Canvas envelope() {
     return canvas;
 }
 
+Canvas facets() {
+    constexpr int kFacets = 12;
+    constexpr double kWidth = 20;
+    Canvas canvas({240, 40}, rgb(0x880818));
+    for (int facet = 0; facet < kFacets; ++facet) {
+        const double x = facet * kWidth;
+        const Shape triangle = polygon({{x, 0}, {x + kWidth, 0}, {x + kWidth / 2, 40}});
+        canvas.fill(triangle, rgb(facet % 3 ? 0xD81028 : 0xFF5060));
+        canvas.stroke(triangle, rgb(0xFF8890, 0.6));
+    }
+    return canvas;
+}
+
 /// Keeps its colour in any light, which the puzzles depend on.
 Material vivid(unsigned colour) {
     return glazed(colour).shining(0.22F);
@@ -92,15 +105,10 @@ void memo(const Place& foot) {
 }
 
 void ruby(const Place& centre) {
-    // Cubes turned through one another leave facets all round.
-    for (int turn = 0; turn < 3; ++turn) {
-        centre.stretched(1, 1.15, 0.6)
-            .rolled(30 * turn)
-            .turned(45)
-            .tipped(35)
-            .box(-kOnes * 0.045F, kOnes * 0.045F,
-                 glazed(0xF01430).shining(0.25F + 0.3F * turn).rounded(0.004F));
-    }
+    Material gem = paper(facets()).shining(0.7F);
+    gem.gloss = 0.3F;
+    centre.lathe({{0.002, -0.075}, {0.075, 0.012}}, gem);
+    centre.lathe({{0.075, 0.012}, {0.045, 0.052}}, gem.shaded(1.6F));
 }
 
 void prayerRoll(const Place& foot) {
@@ -112,13 +120,15 @@ void prayerRoll(const Place& foot) {
 }
 
 void candleBundle(const Place& foot) {
-    double z = -0.08;
+    double degrees = -26;
     for (const unsigned colour : kCandleColours) {
-        foot.rod({-0.13, 0.02, z}, {0.13, 0.02, z}, 0.019, vivid(colour));
-        foot.rod({0.13, 0.02, z}, {0.15, 0.02, z}, 0.003, plain(kIvory));
-        z += 0.04;
+        const Place spoke = foot.at(0, 0.02, -0.26).turned(degrees);
+        spoke.rod({0, 0, 0.16}, {0, 0, 0.36}, 0.016, vivid(colour));
+        spoke.spike({0, 0, 0.36}, {0, 0, 0.378}, 0.016, 0.004, vivid(colour));
+        spoke.rod({0, 0, 0.36}, {0, 0, 0.4}, 0.003, plain(kIvory).shining(0.3F));
+        degrees += 13;
     }
-    foot.block({0.025, 0.042, 0.205}, cloth(kPine).rounded(0.01F));
+    foot.at(0, 0, -0.04).block({0.24, 0.04, 0.018}, cloth(kPine).rounded(0.01F));
 }
 
 void crossShape(const Place& foot, double breadth, const Material& material) {
@@ -127,7 +137,7 @@ void crossShape(const Place& foot, double breadth, const Material& material) {
 }
 
 void silverCross(const Place& foot) {
-    const Material bright = silver().shining(0.25F);
+    const Material bright = silver().shaded(0.6F).shining(0.2F).rounded(0.02F);
     crossShape(foot, 0.045, bright);
     for (const Vec3 tip :
          {Vec3(-0.13, kCrossing, 0), Vec3(0.13, kCrossing, 0), Vec3(0, 0.4, 0), Vec3(0, 0.015, 0)})

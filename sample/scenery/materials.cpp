@@ -138,7 +138,7 @@ Canvas carpetPattern(Tint field) {
 }
 
 Material metal(unsigned colour) {
-    return {.colour = hue(colour), .gloss = 5, .mirror = 0.45F, .metal = true};
+    return {.colour = hue(colour), .matt = 0.35F, .gloss = 5, .mirror = 0.6F, .metal = true};
 }
 
 const std::shared_ptr<const Texture>& stains() {
@@ -153,7 +153,7 @@ Material plain(unsigned colour) {
 }
 
 Material glazed(unsigned colour) {
-    return {.colour = hue(colour), .gloss = 1.2F};
+    return {.colour = hue(colour), .gloss = 0.6F};
 }
 
 Material luminous(unsigned colour, float strength) {
@@ -177,7 +177,12 @@ Material silver() {
 }
 
 Material copper() {
-    return {.colour = hue(0xC07C52), .texture = stains(), .tile = 0.9F, .gloss = 4, .metal = true};
+    return {.colour = hue(0xC07C52),
+            .texture = stains(),
+            .tile = 0.9F,
+            .matt = 0.5F,
+            .gloss = 4,
+            .metal = true};
 }
 
 Material iron(unsigned colour) {
@@ -185,12 +190,18 @@ Material iron(unsigned colour) {
             .texture = stains(),
             .tile = 1.3F,
             .relief = 0.4F,
-            .gloss = 3,
+            .matt = 0.75F,
+            .gloss = 2.5F,
             .metal = true};
 }
 
 Material lookingGlass() {
-    return {.colour = hue(0x242C34), .texture = stains(), .mirror = 0.6F};
+    return {.colour = hue(0x9CC0E8),
+            .texture = stains(),
+            .matt = 0.08F,
+            .mirror = 2.4F,
+            .shine = 0.015F,
+            .metal = true};
 }
 
 Material wood(unsigned colour) {

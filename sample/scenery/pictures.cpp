@@ -51,10 +51,10 @@ void paintChalkBottle(Canvas& canvas, Vec foot, Tint chalk) {
 void paintDollEye(Canvas& canvas, Vec centre, Tint iris) {
     canvas.fillSoft(ellipse(centre, 22, 25), rgb(0x9A7470, 0.5), 6);
     canvas.fill(ellipse(centre, 15, 17), kWhite);
-    canvas.fill(ellipse(centre, 10, 15), iris);
-    canvas.fill(ellipse(centre, 5, 8), kBlack);
+    canvas.fill(ellipse(centre, 12, 16), iris);
+    canvas.fill(ellipse(centre, 7, 10), kBlack);
     canvas.fill(circle(centre + Vec{-3, -6}, 2.6), kWhite);
-    canvas.stroke(ellipse(centre, 15, 17), kInk, 2.5);
+    canvas.stroke(ellipse(centre, 15, 17), kInk, 3.5);
 }
 
 }  // namespace
@@ -238,11 +238,11 @@ Canvas cobweb() {
     };
     Canvas canvas({200, 200});
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
-        canvas.line({}, along(spoke, 200), silk, 1.2);
+        canvas.line({}, along(spoke, 200), silk, 2);
         for (int reach = 30; spoke > 0 && reach < 200; reach += 24) {
             const Vec from = along(spoke - 1, reach);
             const Vec to = along(spoke, reach);
-            canvas.stroke(Shape().moveTo(from).curveTo((from + to) * 0.44, to), silk, 1.2);
+            canvas.stroke(Shape().moveTo(from).curveTo((from + to) * 0.44, to), silk, 2);
         }
     }
     return canvas;
@@ -252,7 +252,7 @@ Canvas dollFace(bool thirdEye) {
     Canvas canvas({512, 256}, rgb(0xF0E2D2));
     for (const double side : {-1, 1}) {
         canvas.fillSoft(ellipse({256 + 50 * side, 176}, 18, 18), rgb(0xE08080, 0.6), 12);
-        paintDollEye(canvas, {256 + 32 * side, 134}, rgb(0x3C6CA0));
+        paintDollEye(canvas, {256 + 32 * side, 134}, rgb(0x28507C));
         canvas.stroke(
             curve({{256 + 20 * side, 106}, {256 + 35 * side, 100}, {256 + 50 * side, 108}}),
             rgb(0x5A3C28), 2.5);
@@ -271,13 +271,24 @@ Canvas shadowInBarrier() {
     const Tint shadow = rgb(0x08040E);
     const Tint bright = rgb(0xE8C8FF);
     Canvas canvas({400, 400});
-    canvas.fill(
-        circle(centre, 199),
-        Brush::radial(
-            centre, 199,
-            {{0, rgb(0xB880F0)}, {0.7, rgb(0x6430B0)}, {0.92, rgb(0x9858E8)}, {1, bright}}));
+    canvas.fill(circle(centre, 199), Brush::radial(centre, 199,
+                                                   {{0, rgb(0xB880F0)},
+                                                    {0.7, rgb(0x6430B0)},
+                                                    {0.87, rgb(0xA868F0)},
+                                                    {0.89, rgb(0x502898)},
+                                                    {1, rgb(0x8848D8)}}));
     canvas.mottle(0.4, {60, 34});
-    const auto inside = canvas.scope().blend(Blend::Atop);
+    canvas.stroke(circle(centre, 176), bright.faded(0.7), 1.5);
+    Noise noise(2);
+    for (int rune = 0; rune < 40; ++rune) {
+        const auto onRim = canvas.scope().move(centre).turn(9 * rune);
+        const Box cell{-7, 179, 14, 15};
+        canvas.stroke(polyline({noise.within(cell), noise.within(cell), noise.within(cell),
+                                noise.within(cell)}),
+                      bright, 2.4);
+    }
+
+    const auto inside = canvas.scope().clip(circle(centre, 175));
     for (const double side : {-1, 1}) {
         const auto half = canvas.scope().move(centre).scale(side, 1);
         canvas.fillSoft(blob({{-12, -116},
@@ -305,15 +316,6 @@ Canvas shadowInBarrier() {
         const auto half = canvas.scope().move(centre).scale(side, 1);
         canvas.glow({16, -78}, 20, rgb(0xFF2810));
         canvas.fill(polygon({{6, -74}, {27, -86}, {21, -73}}), rgb(0xFFD080));
-    }
-    canvas.stroke(circle(centre, 176), bright.faded(0.7), 1.5);
-    Noise noise(2);
-    for (int rune = 0; rune < 40; ++rune) {
-        const auto onRim = canvas.scope().move(centre).turn(9 * rune);
-        const Box cell{-6, 180, 12, 13};
-        canvas.stroke(polyline({noise.within(cell), noise.within(cell), noise.within(cell),
-                                noise.within(cell)}),
-                      bright, 1.6);
     }
     return canvas;
 }

@@ -127,7 +127,7 @@ void paintDollInArms(Canvas& canvas) {
                               {232, 670},
                               {274, 596},
                               {276, 552}});
-    canvas.stroke(skirt, kLinen, 5);
+    canvas.fill(ellipse({310, 674}, 82, 17), kLinen);
     canvas.fill(skirt, linear({240, 560}, {390, 640}, dress.lit(1.25), dress.lit(0.55)));
     canvas.fill(ellipse(head + Vec{0, 44}, 30, 11), kLinen);
     canvas.fill(blob({{310, 444}, {356, 470}, {362, 540}, {310, 520}, {258, 540}, {264, 470}}),
@@ -139,7 +139,9 @@ void paintDollInArms(Canvas& canvas) {
 
 void paintHands(Canvas& canvas) {
     onBothSides(canvas, {312, 0}, [&] {
-        canvas.stroke(curve({{168, 560}, {146, 618}, {96, 626}}), kCoat.lit(1.15), 58);
+        canvas.fillSoft(ellipse({130, 658}, 64, 12), kBlack.faded(0.5), 8);
+        canvas.stroke(curve({{168, 540}, {146, 618}, {96, 626}}),
+                      linear({0, 540}, {0, 630}, kCoat.faded(0), kCoat.lit(1.4)), 58);
         canvas.line({76, 604}, {78, 646}, kLinen.lit(0.85), 13);
         canvas.fill(ellipse({52, 624}, 24, 21), kSkin.lit(0.85));
         for (int finger = 0; finger < 4; ++finger) {

@@ -10,7 +10,6 @@ namespace tolven::scenery {
 
 namespace {
 
-constexpr Bounds kWholeView{0, 0, kRoomViewSize.width, kRoomViewSize.height};
 /// What the pointer can reach, less the strip at the bottom that leads back.
 constexpr Bounds kReach{11, 7, 619, 340};
 constexpr int kSmallestThing = 34;
@@ -54,8 +53,14 @@ int difference(std::uint32_t a, std::uint32_t b) {
 void blendIn(Canvas& view, const Canvas& patch, Bounds area) {
     constexpr int kSteps = 6;
     constexpr double kStepWidth = 2;
+    // Along the edge of the view there is nothing to meet.
+    constexpr int kOutside = kSteps * kStepWidth;
+    const Box fading =
+        boxOf({area.left > 0 ? area.left : -kOutside, area.top > 0 ? area.top : -kOutside,
+               area.right + (area.right < kWholeView.right ? 0 : kOutside),
+               area.bottom + (area.bottom < kWholeView.bottom ? 0 : kOutside)});
     for (int step = 0; step < kSteps; ++step) {
-        const auto inside = view.scope().clip(rectangle(boxOf(area).inset(step * kStepWidth)));
+        const auto inside = view.scope().clip(rectangle(fading.inset(step * kStepWidth)));
         view.draw(patch, boxOf(area).at(0, 0), 1.0 / (kSteps - step));
     }
 }
@@ -128,7 +133,7 @@ void Studio::lastingSprite(std::string_view name, const Change& change) {
 void Studio::item(std::string_view name, const Change& change) {
     const Take take = rehearse(change);
     Canvas changed = repainted(take.stage, withShadow(take.added));
-    paintSparkle(changed, boxOf(take.added).at(0.68, 0.3), 10, rgb(0xFFF4D8));
+    paintSparkle(changed, boxOf(take.added).at(0.8, 0.2), 10, rgb(0xFFF4D8));
     addSprite(name, changed, withShadow(take.added));
     thing(name, grown(take.added, 2, 2));
 }

@@ -9,6 +9,8 @@
 
 namespace tolven::scenery {
 
+constexpr Bounds kWholeView{0, 0, kRoomViewSize.width, kRoomViewSize.height};
+
 /// Turns a stage into a view: furnish it, paint the background, then paint what may come and go.
 /// Each of those is cut from a second picture of the changed stage, so it brings its own shadow.
 class Studio {

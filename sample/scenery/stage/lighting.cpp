@@ -83,8 +83,7 @@ Sight Lighting::look(const Ray& ray) const {
     const auto [solid, distance] = tree_.firstHit(ray);
     if (!solid) return {.distance = kHorizon};
     const Vec3 point = ray.at(distance);
-    const Vec3 normal = solid->normalAt(point);
-    return {solid, point, dot(normal, ray.along) > 0 ? -normal : normal, distance};
+    return {solid, point, solid->normalAt(point, ray.along), distance};
 }
 
 Reach Lighting::probe(const Sight& sight, Vec3 choice) const {
@@ -112,9 +111,8 @@ Reach Lighting::probe(const Sight& sight, Vec3 choice) const {
 
 Skin Lighting::skinOf(const Ray& ray, const Sight& sight) const {
     const float slant = std::max(0.1F, -dot(sight.normal, ray.along));
-    Skin skin = sight.solid->skinAt(sight.point, sight.distance * pixelAngle_ / std::sqrt(slant));
-    if (dot(skin.normal, sight.normal) < 0) skin.normal = -skin.normal;
-    return skin;
+    return sight.solid->skinAt(sight.point, sight.normal,
+                               sight.distance * pixelAngle_ / std::sqrt(slant));
 }
 
 Hue Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
@@ -148,8 +146,8 @@ Hue Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
     }
 
     const float openness = 0.1F + 0.9F * reaching[kAround] * reaching[kAround];
-    return skin.colour * (falling + around * openness + kOnes * material.shine) *
-               grimeAt(sight.point) +
+    const Hue scattered = (falling + around * openness) * grimeAt(sight.point) * material.matt;
+    return skin.colour * (scattered + kOnes * material.shine) +
            glinting * (material.metal ? skin.colour : kOnes) * material.gloss;
 }
 

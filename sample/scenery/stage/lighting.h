@@ -11,7 +11,7 @@ namespace tolven::scenery {
 struct Sight {
     const Solid* solid = nullptr;
     Vec3 point{};
-    Vec3 normal{};  ///< On the camera's side.
+    Vec3 normal{};
     float distance = 0;
 };
 

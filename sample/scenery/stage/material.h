@@ -13,6 +13,7 @@ struct Material {
     std::shared_ptr<const Texture> texture{};  ///< Multiplies the colour.
     float tile = 0;    ///< Metres after which the texture repeats; 0 stretches it over each face.
     float relief = 0;  ///< How deep the dark parts of the texture seem to lie.
+    float matt = 1;    ///< The share of the light that it scatters.
     float gloss = 0;   ///< Strength of highlights.
     float mirror = 0;  ///< The share of the room that is reflected.
     float glow = 0;    ///< Light of its own. What glows takes no light and casts no shadow.

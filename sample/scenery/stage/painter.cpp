@@ -38,9 +38,9 @@ float likeness(const Sight& a, const Sight& b) {
 /// Rolls bright light off as film does, and goes from light to the screen's scale.
 Hue developed(Hue light) {
     // Very strong light of any colour burns towards white.
-    light += kOnes * (0.03F * largestOf(light));
-    const Hue rolled =
-        light * (kOnes + light * 0.3F) / (kOnes * 0.62F + light * (kOnes + light * 0.3F));
+    light += kOnes * (0.03F * std::max(0.F, largestOf(light) - 0.6F));
+    const Hue steep = light * (kOnes + light * 1.2F);
+    const Hue rolled = steep / (kOnes * 0.66F + steep);
     return {std::sqrt(rolled.x), std::sqrt(rolled.y), std::sqrt(rolled.z)};
 }
 

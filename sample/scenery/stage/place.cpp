@@ -60,7 +60,13 @@ Place Place::stretched(double x, double y, double z) const {
 
 Place Place::named(std::string_view thing) const {
     Place same = *this;
-    same.thing_ = thing;
+    if (thing_.empty()) same.thing_ = thing;
+    return same;
+}
+
+Place Place::unnamed() const {
+    Place same = *this;
+    same.thing_.clear();
     return same;
 }
 

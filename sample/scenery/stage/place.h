@@ -29,8 +29,10 @@ public:
     Place rolled(double degrees) const;
     Place scaled(double factor) const { return stretched(factor, factor, factor); }
     Place stretched(double x, double y, double z) const;
-    /// What is put up from there on belongs to the thing of that name.
+    /// What is put up from there on belongs to the thing of that name. Within a thing that has a
+    /// name already, that one holds: from across the room a drawer is only part of the desk.
     Place named(std::string_view thing) const;
+    Place unnamed() const;
     /// What is put up from there on gives way to openings.
     Place pierceable() const;
 

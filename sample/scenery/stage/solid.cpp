@@ -107,11 +107,12 @@ Vec3 Solid::localNormal(Vec3 local) const {
     return -kAway;
 }
 
-Vec3 Solid::normalAt(Vec3 point) const {
+Vec3 Solid::normalAt(Vec3 point, Vec3 along) const {
     const Vec3 local = localNormal(toLocal_.point(point));
     const Vec3 normal{dot(toLocal_.right, local), dot(toLocal_.up, local),
                       dot(toLocal_.away, local)};
-    return dot(normal, normal) > 0 ? unit(normal) : kUp;
+    if (dot(normal, normal) == 0) return -along;
+    return unit(form_ == Form::Sheet && dot(normal, along) > 0 ? -normal : normal);
 }
 
 Solid::Chart Solid::chartAt(Vec3 local) const {
@@ -128,8 +129,8 @@ Solid::Chart Solid::chartAt(Vec3 local) const {
     return {frame_.right, frame_.up, local.x, local.y, halfSize_.x, halfSize_.y};
 }
 
-Skin Solid::skinAt(Vec3 point, float blur) const {
-    Skin skin{normalAt(point), material_.colour};
+Skin Solid::skinAt(Vec3 point, Vec3 normal, float blur) const {
+    Skin skin{normal, material_.colour};
     if (!material_.texture) return skin;
 
     const Texture& texture = *material_.texture;

@@ -35,8 +35,9 @@ public:
     /// How far along the ray the solid is first met beyond `after`, or kFar.
     float distance(const Ray& ray, float after) const;
     /// `blur` is the width in metres that one pixel covers there.
-    Skin skinAt(Vec3 point, float blur) const;
-    Vec3 normalAt(Vec3 point) const;
+    Skin skinAt(Vec3 point, Vec3 normal, float blur) const;
+    /// A sheet's normal is on the side that a ray `along` comes from.
+    Vec3 normalAt(Vec3 point, Vec3 along) const;
 
     const Frame& frame() const { return frame_; }
     const Material& material() const { return material_; }

@@ -36,7 +36,7 @@ Hue Texture::Level::at(float across, float down) const {
 }
 
 Hue Texture::at(float across, float down, float spread) const {
-    constexpr float kMostDotsToAPixel = 1.4F;
+    constexpr float kMostDotsToAPixel = 2;
     const Level* level = levels_.data();
     while (level != &levels_.back() && spread * level->size.width > kMostDotsToAPixel) ++level;
     return level->at(across, down);

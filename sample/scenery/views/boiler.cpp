@@ -77,11 +77,11 @@ void vaultLock(const Place& centre) {
     }
 }
 
-void vaultDoor(const Place& wall, double degreesOpen, std::string_view lockName) {
+void vaultDoor(const Place& wall, double degreesOpen) {
     doorFrame(wall, kDoorWidth, kDoorHeight, iron(0x50545C));
     const Place hinge = wall.at(-kDoorWidth / 2, 0, -0.06).turned(degreesOpen);
     rivetedLeaf(hinge, kDoorWidth, kDoorHeight, iron(kDoorIron));
-    vaultLock(hinge.at(kDoorWidth / 2, 1.13, 0).named(lockName));
+    vaultLock(hinge.at(kDoorWidth / 2, 1.13, 0).named("lock"));
 }
 
 Chamber boilerChamber(const Place& origin, Vec3 size) {
@@ -94,7 +94,7 @@ Chamber boilerChamber(const Place& origin, Vec3 size) {
 
 Chamber beforeTheVault(Studio& studio) {
     Chamber room = boilerChamber(studio.origin(), {5, 3.1, 3.4});
-    hangingBulb(room.ceiling(0.7, 1.8), 0.5, kBulbLight * 2);
+    hangingBulb(room.ceiling(0.7, 1.8), 0.5, kBulbLight * 1.6F);
     room.floor(-2, 1.6).light(
         {.position = {0, 0.6, 0}, .light = hue(0xFF7030) * 1.2F, .radius = 0.3F});
     riser(room.farWall(1.3).at(0, 0, -0.14), 2.6, 0.07, copper());
@@ -112,23 +112,23 @@ const Camera kBeforeTheVault({0, 1.35, 0.2}, {0, 1.2, 3.4}, 70);
 PaintedView boilerRoom() {
     Studio studio({{0, 1.6, 0}, {0, 1.4, 5.8}, 72});
     const Chamber room = boilerChamber(studio.origin(), {7.2, 3.6, 5.8});
-    hangingBulb(room.ceiling(0.9, 3.3), 0.85, kBulbLight * 2.6F);
+    hangingBulb(room.ceiling(0.9, 3.3), 0.85, kBulbLight * 2.1F);
     hangingBulb(room.ceiling(-2.2, 4), 1.1, kBulbLight * 1.1F);
 
     const Place tank = room.floor(-0.3, 5.1);
     boiler(tank);
-    tank.pipe({{0.7, 2.3, 0}, {1.2, 2.3, 0}, {1.2, 3.1, 0.55}}, 0.07, copper());
+    tank.pipe({{0.7, 2.3, 0}, {1.2, 2.3, 0}, {1.2, 2.3, 0.56}, {1.2, 3.1, 0.56}}, 0.07, copper());
     tank.pipe({{-0.8, 1.9, 0}, {-1.35, 1.9, 0.2}, {-1.35, 0, 0.2}}, 0.08, iron());
     valveWheel(tank.at(-1.35, 1.4, 0), 0.17);
     room.farWall(1.27, 1.7).named("plate").box(
         {-0.33, -0.21, -0.03}, {0.33, 0.21, 0},
         painted(label("38°", {160, 100}, rgb(0xF0ECE0), rgb(0x183878))).shining(0.15F));
-    vaultDoor(room.farWall(2.6).named("ironDoor"), 0, "ironDoor");
+    vaultDoor(room.farWall(2.6).named("ironDoor"), 0);
 
     const Place bench = table(room.floor(-2.2, 4.2).turned(-10), {1.4, 0.85, 0.7}, kPine);
     bench.at(0.42, 0, 0.1).block({0.32, 0.14, 0.18}, iron(0x9C3C30));
     bottle(bench.at(-0.5, 0, 0.15), glazed(0x584020));
-    const Place crateTop = crate(room.floor(1.15, 4.3).turned(18), {0.6, 0.45, 0.55});
+    const Place crateTop = crate(room.floor(1.05, 4.3).turned(18), {0.6, 0.45, 0.55});
     studio.paintBackground();
 
     studio.item("file", [&] { folder(bench.at(-0.1, 0, -0.1).turned(-12)); });
@@ -144,7 +144,7 @@ PaintedView boilerRoom() {
 
 PaintedView vaultShut() {
     Studio studio(kBeforeTheVault);
-    vaultDoor(beforeTheVault(studio).farWall(0), 0, "lock");
+    vaultDoor(beforeTheVault(studio).farWall(0), 0);
     studio.paintBackground();
     return studio.finish();
 }
@@ -152,13 +152,14 @@ PaintedView vaultShut() {
 PaintedView vaultOpen() {
     Studio studio(kBeforeTheVault);
     const Place doorway = beforeTheVault(studio).farWall(0);
-    vaultDoor(doorway, 118, "");
-    recess(doorway, {1.7, 2.3, 0.9}, iron(0x585450));
-    studio.stage().openings.pop_back();
+    vaultDoor(doorway, 140);
+    recess(doorway, {kDoorWidth + 0.24, kDoorHeight + 0.12, 0.9}, iron(0x484440));
     const Place back = doorway.at(0, 0, 0.9);
-    for (int pipe = -3; pipe <= 3; ++pipe)
-        riser(back.at(pipe * 0.23, -0.3 * (pipe * pipe % 4), -0.1), 2.3 + 0.3 * (pipe * pipe % 4),
-              0.05, pipe % 2 ? copper() : iron());
+    for (int pipe = -3; pipe <= 3; ++pipe) {
+        const double sunk = 0.3 * (pipe * pipe % 4);
+        riser(back.at(pipe * 0.23, -sunk, -0.1), 2.3 + sunk, 0.05,
+              (pipe % 2 ? copper() : iron()).shaded(0.6F));
+    }
     valveWheel(back.at(0.25, 0.55, -0.3), 0.15);
     const Place ledge = back.at(0, 1.05, -0.15);
     shelf(ledge, 1.5, 0.45, wood(kOak));
@@ -174,13 +175,11 @@ PaintedView vaultOpen() {
                       const Vec from = studio.pointOf(floorPipe);
                       paintSteam(view, {from, from + Vec{64, -60}, 44, 0.2}, phase);
                   });
-    studio.effect(
-        "burst", 14, {0, 0, kRoomViewSize.width, kRoomViewSize.height},
-        [&](Canvas& view, double phase) {
-            const Vec from = studio.pointOf(ledge);
-            const double force = std::sin(kFullTurn / 2 * (0.05 + phase));
-            paintSteam(view, {from, from + Vec{0, -30}, 90 + 260 * phase, 0.75 * force}, phase);
-        });
+    studio.effect("burst", 14, kWholeView, [&](Canvas& view, double phase) {
+        const Vec from = studio.pointOf(ledge);
+        const double force = std::sin(kFullTurn / 2 * (0.05 + phase));
+        paintSteam(view, {from, from + Vec{0, -30}, 110 + 480 * phase, 0.75 * force}, phase);
+    });
     return studio.finish();
 }
 

@@ -82,14 +82,14 @@ Place rackHinge(const Chamber& room) {
 Chamber rackCloseUp(Studio& studio) {
     Chamber room = vaultedCellar(studio.origin());
     lever(room.farWall(1.25, 1.2));
-    barrel(room.floor(-1.95, 5.5));
-    lantern(room.floor(-1.85, 5.35).at(0, 1, 0).scaled(1.3), 1.1F);
+    barrel(room.floor(1.9, 5.65));
+    lantern(room.floor(1.8, 5.55).at(0, 1, 0).scaled(1.3), 1.1F);
     hangingBulb(room.ceiling(0.7, 4), 0.7, kLamplight * 2.2F);
-    sack(room.floor(2, 5.7));
+
     return room;
 }
 
-const Camera kBeforeTheRack({0, 1.4, 2.5}, {0, 1.1, kCellarDepth}, 66);
+const Camera kBeforeTheRack({0, 1.4, 2.4}, {0, 1.05, kCellarDepth}, 66);
 
 }  // namespace
 
@@ -98,9 +98,9 @@ PaintedView storeroom() {
     const Chamber room(studio.origin(), {6, 3, 4.6},
                        {flagstones(), masonry(0x8C8880), floorboards(kWalnut)});
     // The only light here is the hero's, so the room is lit evenly from where he stands.
-    studio.stage().ambient = hue(0x788094);
+    studio.stage().ambient = hue(0x606478);
     room.floor(0.3, 0.8).light(
-        {.position = {0, 1.7, 0}, .light = hue(0xE8E4DC) * 4.5F, .radius = 0.25F});
+        {.position = {0, 1.7, 0}, .light = hue(0xE8E4DC) * 2.7F, .radius = 0.25F});
     room.addBeams(1.2, wood());
 
     archway(room.farWall(1.85).named("archway"), {1.15, 2.15, 3}, stone(0xC0B8A8),
@@ -136,15 +136,15 @@ PaintedView wineCellar() {
         lyingBarrel(stack.at(place.x, place.y, place.z));
     const Place tastingTable = table(room.floor(1.95, 4.3).turned(10), {1.2, 0.75, 0.7}, kOak);
     lantern(tastingTable.at(0.35, 0, 0.1).scaled(1.3), 0.9F);
-    barrel(room.floor(2.2, 5.6));
-    const Place crateTop = crate(room.floor(-1.55, 3).turned(-20), {0.6, 0.42, 0.5});
+    sack(room.floor(-1.9, 3.2));
+    const Place crateTop = crate(room.floor(1.25, 5.1).turned(-20), {0.5, 0.36, 0.45});
 
-    const Place grate = room.floor(-0.1, 4.1);
+    const Place grate = room.floor(-0.2, 4.1);
     drainGrate(grate.named("grate"));
     studio.paintBackground();
 
     studio.item("wineBlue", [&] { wineBottle(tastingTable.at(-0.3, 0, -0.1), kBlue); });
-    studio.item("wineYellow", [&] { wineBottle(crateTop.scaled(0.85), kYellow); });
+    studio.item("wineYellow", [&] { wineBottle(crateTop.scaled(1.2), kYellow); });
     studio.item("blockGreen", [&] { keyBlock(grate.at(0.75, 0, 0.05).scaled(1.15), kGreen); });
     studio.effect("glint", 12, studio.areaAround(grate, 0.27, 0.27, 0.27),
                   [&](Canvas& view, double phase) {
@@ -164,12 +164,12 @@ PaintedView wineRackShut() {
 PaintedView wineRackOpen() {
     Studio studio(kBeforeTheRack);
     const Chamber room = rackCloseUp(studio);
-    wineRack(rackHinge(room).turned(82));
+    wineRack(rackHinge(room).at(-1.8, 0, -0.55).turned(-16));
 
-    const Place passage = room.farWall(-0.15);
-    archway(passage.named("passage"), {0.95, 1.85, 4}, stone(0x948C80), brick());
-    passage.light({.position = {0.1, 0.7, 3}, .light = hue(0xFF5020) * 3, .halo = 0.5F});
-    const Place niche = room.farWall(0.82, 1.05);
+    const Place passage = room.farWall(-0.22);
+    archway(passage.named("passage"), {0.95, 1.85, 7}, stone(0x948C80), brick());
+    passage.light({.position = {0.1, 0.5, 3.5}, .light = hue(0xFF5020) * 1.1F, .halo = 0.4F});
+    const Place niche = room.farWall(0.74, 1.05);
     recess(niche, {0.4, 0.5, 0.3}, stone(0x706860));
     niche.box({-0.24, -0.05, -0.06}, {0.24, 0.004, 0.1}, stone());
     studio.paintBackground();

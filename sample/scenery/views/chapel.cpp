@@ -15,7 +15,7 @@ constexpr DollLook kThreeEyedDoll{0xA82838, 0x2C1C14, true};
 constexpr Size kSecretDoorSize{60, 100};
 constexpr Vec3 kChestSize{1.3, 0.85, 0.6};
 constexpr double kAltarHeight = 1;
-constexpr unsigned kChapelStone = 0xB4AC9C;
+constexpr unsigned kChapelStone = 0x98928C;
 
 /// The same picture serves from both sides, so it is painted on a stage of its own.
 void addSecretDoor(Studio& studio, const Place& wall) {
@@ -40,7 +40,7 @@ void addSecretDoor(Studio& studio, const Place& wall) {
 
 Chamber chapelChamber(const Place& origin) {
     Chamber room(origin, {7.6, 5, 6.4},
-                 {flagstones(0x9C968C), masonry(kChapelStone), floorboards(kWalnut)});
+                 {flagstones(0x9C968C), masonry(0x84808C), floorboards(kWalnut)});
     origin.stage().ambient = hue(0x3C4060);
     room.panel(1.6, wood(kWalnut));
     return room;
@@ -49,8 +49,9 @@ Chamber chapelChamber(const Place& origin) {
 /// Says where the middle of the top is.
 Place altarTable(const Place& floor) {
     floor.block({1.9, kAltarHeight - 0.08, 0.8}, stone(kChapelStone));
-    floor.at(0, kAltarHeight - 0.08, 0).block({2.1, 0.075, 0.95}, stone(kChapelStone));
-    floor.at(0, kAltarHeight - 0.16, 0).block({1.8, 0.16, 0.96}, cloth(kIvory).rounded(0.015F));
+    floor.at(0, kAltarHeight - 0.09, 0).block({2.1, 0.075, 0.92}, stone(kChapelStone));
+    floor.at(0, kAltarHeight - 0.16, 0)
+        .block({1.8, 0.16, 0.96}, cloth(kIvory).tiled(4).rounded(0.015F));
     floor.at(0, 0.3, -0.48)
         .block({0.6, kAltarHeight - 0.31, 0.012}, cloth(0x682888).rounded(0.004F));
     crossShape(floor.at(0, 0.45, -0.485), 0.04, brass().shining(0.15F));
@@ -80,7 +81,7 @@ Place tabernacle(const Place& foot, double degreesOpen) {
         leaf.box({0.035, 0.05, -0.018}, {kHalf - 0.045, kHeight - 0.05, 0.018}, gilt);
         leaf.ball({kHalf - 0.022, kHeight / 2, -0.02}, 0.014, silver());
     }
-    return foot.named("");
+    return foot;
 }
 
 struct Altar {
@@ -88,13 +89,12 @@ struct Altar {
     Place shrine;
 };
 
-Altar furnishedAltar(const Place& wall, double degreesOpen, std::string_view holdersName,
-                     std::string_view shrineName) {
+Altar furnishedAltar(const Place& wall, double degreesOpen) {
     const Place top = altarTable(wall.at(0, 0, -0.6));
     for (int i = 0; i < std::ssize(kCandleColours); ++i)
-        candlestick(holder(top, i).named(holdersName));
+        candlestick(holder(top, i).named("holders"));
     top.at(0, 0, 0.3).block({0.7, 0.4, 0.36}, stone(kChapelStone));
-    return {top.named(""), tabernacle(top.at(0, 0.44, 0.28).named(shrineName), degreesOpen)};
+    return {top, tabernacle(top.at(0, 0.44, 0.28).named("tabernacle"), degreesOpen)};
 }
 
 /// Says where the drawer on the right is.
@@ -111,7 +111,7 @@ Place dollOnChest(const Place& wall) {
     doll(seat, kThreeEyedDoll);
     for (const double y : {0.195, 0.225, 0.255})
         seat.ball({0, y, -0.065}, 0.01, brass().shining(0.3F));
-    return front.at(0.32, 0.69, 0).named("");
+    return front.at(0.32, 0.69, 0);
 }
 
 Place dollCloseUp(Studio& studio) {
@@ -124,19 +124,19 @@ Place dollCloseUp(Studio& studio) {
     return dollOnChest(wall);
 }
 
-Altar altarCloseUp(Studio& studio, double degreesOpen, std::string_view shrineName) {
+Altar altarCloseUp(Studio& studio, double degreesOpen) {
     const Chamber room = chapelChamber(studio.origin());
     for (const double side : {-1, 1}) {
         column(room.farWall(side * 1.45).at(0, 0, -0.3), 0.16, 3, stone(kChapelStone));
-        room.farWall(side * 0.82, 2.15)
+        room.farWall(side * 0.82, 2.08)
             .at(0, 0, -0.02)
             .sheet(0.6, 0.9, painted(stainedGlass()).glowing(0.8F));
     }
     room.farWall(0).light(
-        {.position = {-1, 2.4, -2.2}, .light = hue(0xA0B0FF) * 2, .radius = 0.3F});
+        {.position = {-1, 2.4, -2.2}, .light = hue(0xA0B0FF) * 1.2F, .radius = 0.3F});
     room.farWall(0).light(
-        {.position = {1.4, 1.6, -2.4}, .light = kLamplight * 1.1F, .radius = 0.2F});
-    return furnishedAltar(room.farWall(0), degreesOpen, "holders", shrineName);
+        {.position = {1.4, 1.6, -2.4}, .light = kLamplight * 0.8F, .radius = 0.2F});
+    return furnishedAltar(room.farWall(0), degreesOpen);
 }
 
 void cot(const Place& floor) {
@@ -172,23 +172,27 @@ PaintedView chapel() {
     const Place glass = room.farWall(0, 3.45).at(0, 0, -0.02);
     glass.named("glass").sheet(1.45, 2.15, painted(stainedGlass()).glowing(1.3F));
     glass.moonbeam(1.2, 1.9, {0.12, -0.95, -1}, hue(0xA0A0FF) * 1.5F);
-    furnishedAltar(room.farWall(0).named("altar"), 0, "altar", "altar");
+    furnishedAltar(room.farWall(0).named("altar"), 0);
     rug(room.floor(0, 3), 1.2, 4.6, kCrimson);
     for (const double side : {-1, 1}) {
         column(room.floor(side * 1.6, 6.05), 0.17, 5, stone(kChapelStone));
         const Place stand = room.floor(side * 1.35, 5.3);
         candlestick(stand.stretched(2.6, 6, 2.6));
-        candelabrum(stand.at(0, 1.2, 0), 1.1F);
-        for (const double z : {2.4, 3.4}) pew(room.floor(side * 1.75, z).turned(180), 1.9);
+        candelabrum(stand.at(0, 1.2, 0), 0.85F);
+        for (const double z : {2.3, 3.15})
+            pew(room.floor(side * 1.7, z).turned(180).scaled(0.88), 2.1);
     }
 
     const Place alcove = room.farWall(2.8);
     archway(alcove, {1.35, 2.5, 0.7}, stone(kChapelStone), cloth(0x583078));
     dollOnChest(alcove.at(0, 0, 0.55).scaled(0.95));
     alcove.light({.position = {0, 2, -0.5}, .light = kLamplight * 0.6F});
-    sconce(room.farWall(-2.8, 2.4), 0.7F);
+    sconce(room.farWall(-2.8, 2.4), 0.5F);
+    room.floor(0, 1.4).light(
+        {.position = {0, 2.6, 0}, .light = hue(0x90A0E0) * 1.1F, .radius = 0.4F});
     studio.paintBackground();
 
+    studio.thing("doll", studio.areaAround(alcove, 0.65, 0, 2.1));
     addSecretDoor(studio, room.farWall(-2.75));
     return studio.finish();
 }
@@ -230,24 +234,24 @@ PaintedView dollChestOpen() {
     const Place bottom =
         openDrawer(dollCloseUp(studio).at(0, 0, -0.045), {0.56, 0.18, 0.3}, wood(kMahogany));
     studio.paintBackground();
-    studio.item("candles", [&] { candleBundle(bottom.at(0.03, 0.15, 0).tipped(-25).scaled(0.9)); });
+    studio.item("candles", [&] { candleBundle(bottom.at(0.03, 0.18, 0).tipped(-55).scaled(0.9)); });
     return studio.finish();
 }
 
 PaintedView altarUnlit() {
     Studio studio(kBeforeTheAltar);
-    altarCloseUp(studio, 0, "tabernacle");
+    altarCloseUp(studio, 0);
     studio.paintBackground();
     return studio.finish();
 }
 
 PaintedView altarLit() {
     Studio studio(kBeforeTheAltar);
-    const Altar altar = altarCloseUp(studio, 140, "");
+    const Altar altar = altarCloseUp(studio, 140);
     for (int i = 0; const unsigned colour : kCandleColours)
         candle(holder(altar.top, i++).at(0, kCandlestickHeight, 0).named("holders"), 0.13, colour,
                0.022);
-    altar.top.light({.position = {0, 0.55, -0.3}, .light = kLamplight * 0.9F, .radius = 0.25F});
+    altar.top.light({.position = {0, 0.55, -0.3}, .light = kFirelight * 0.6F, .radius = 0.25F});
     studio.paintBackground();
     studio.item("cross", [&] { silverCross(altar.shrine.at(0, 0.04, -0.05)); });
     return studio.finish();

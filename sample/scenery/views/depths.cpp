@@ -42,7 +42,7 @@ Chamber narrowPassage(Studio& studio) {
     return room;
 }
 
-Place steelDoor(const Place& wall, double degreesOpen) {
+void steelDoor(const Place& wall, double degreesOpen) {
     doorFrame(wall, kDoorWidth, kDoorHeight, iron(0x585C64));
     const Place hinge = wall.at(-kDoorWidth / 2, 0, -0.06).turned(degreesOpen);
     rivetedLeaf(hinge, kDoorWidth, kDoorHeight, iron(0x8894A4));
@@ -50,16 +50,15 @@ Place steelDoor(const Place& wall, double degreesOpen) {
                0.016, silver());
     hinge.at(kDoorWidth / 2, 1.4, -0.035)
         .sheet(0.5, 0.17, painted(label("출입 금지", {220, 64}, rgb(0xD8C050), rgb(0x281810))));
-    return wall;
 }
 
 void stairsDown(const Place& threshold) {
     constexpr int kSteps = 14;
-    constexpr Vec3 kStep{0, -0.075, 0.36};
+    constexpr Vec3 kStep{0, -0.08, 0.42};
     const Vec3 end = kStep * kSteps;
     for (int step = 0; step < kSteps; ++step) {
         const Place tread = threshold.at(0, kStep.y * step, kStep.z * step);
-        tread.box({-0.7, -0.3, 0}, {0.7, 0, kStep.z}, stone(0x807C7C));
+        tread.box({-0.7, -0.3, 0}, {0.7, 0, kStep.z}, stone(0x504C54));
         tread.box({-0.7, -0.1, kStep.z - 0.06}, {0.7, 0.012, kStep.z}, stone(0xC8C4C0));
     }
     for (const double side : {-1, 1}) {
@@ -67,12 +66,12 @@ void stairsDown(const Place& threshold) {
         threshold.rod({side * 0.62, 0.9, 0.2}, Vec3(side * 0.62, 0.5, 0) + end, 0.018, iron());
     }
     threshold.at(0, 2.3, 0.05)
-        .tipped(17)
+        .tipped(18)
         .box({-0.8, 0, 0}, {0.8, 0.1, end.z + 1}, masonry(0x686468));
-    threshold.light({.position = end + Vec3(0, 0.7, -0.6),
-                     .light = kBarrierLight * 2.4F,
+    threshold.light({.position = end + Vec3(0, 1, -2.5),
+                     .light = kBarrierLight * 1.3F,
                      .radius = 0.2F,
-                     .halo = 0.45F});
+                     .halo = 0.3F});
 }
 
 void rubble(const Place& floor, Vec3 spread, int count, double largest) {
@@ -89,12 +88,12 @@ void rubble(const Place& floor, Vec3 spread, int count, double largest) {
 }
 
 void brokenDolls(const Place& floor) {
-    doll(floor.at(0, 0, 0).turned(30).rolled(14).scaled(1.5), {0x8C6068, 0x8C7040});
-    doll(floor.at(0.05, 0, 0.75).turned(50).rolled(-10).scaled(1.7), {0x587088, 0x30241C});
-    doll(floor.at(-0.25, 0.14, -0.45).turned(15).rolled(-75).scaled(1.1), {0xA89C80, 0x6C3820});
-    dollHead(floor.at(-0.62, 0.12, -0.1).turned(10).rolled(35).scaled(1.5),
+    doll(floor.at(0.15, 0, -0.1).turned(40).rolled(-12).scaled(1.45), {0x9C5058, 0x8C7040});
+    doll(floor.at(-0.1, 0, 0.7).turned(25).rolled(12).scaled(1.6), {0x587088, 0x30241C});
+    doll(floor.at(-0.5, 0.15, 0.3).turned(10).rolled(80).scaled(1.1), {0xA89C80, 0x6C3820});
+    dollHead(floor.at(-0.55, 0.12, -0.25).turned(10).rolled(-35).scaled(1.5),
              {0x803030, 0x241C18, true});
-    floor.pipe({{-0.55, 0.03, 0.4}, {-0.72, 0.03, 0.3}, {-0.85, 0.03, 0.38}}, 0.028,
+    floor.pipe({{-0.75, 0.03, 0}, {-0.92, 0.03, -0.1}, {-1.05, 0.03, -0.02}}, 0.028,
                glazed(kIvory));
 }
 
@@ -114,12 +113,12 @@ Place sealingAltar(const Place& floor) {
     floor.block({1.35, 0.55, 0.7}, masonry());
     floor.at(0, 0.55, 0).block({1.6, 0.13, 0.9}, grey);
     const Place tablet = floor.at(0, 0.66, -0.25).tipped(32);
-    tablet.at(0, 0, 0.06).block({0.62, 0.7, 0.12}, grey);
+    tablet.at(0, 0, 0.06).block({0.62, 0.7, 0.12}, grey.shaded(0.55F));
     const Place hollow = tablet.at(0, 0.07, 0.004).scaled(1.35);
     crossShape(hollow, 0.06, darkness());
     for (const double x : {-0.62, 0.62})
         candle(floor.at(x, 0.68, -0.2).scaled(1.5), 0.1, kIvory, 0.025);
-    return hollow.named("");
+    return hollow;
 }
 
 void slumpedUncle(const Place& floor) {
@@ -150,13 +149,11 @@ void slumpedUncle(const Place& floor) {
 }
 
 void holyCross(const Place& hollow) {
-    const Place foot = hollow.at(0, 0, -0.015);
+    const Place foot = hollow.at(0, 0, -0.03);
     silverCross(foot);
-    ruby(foot.at(0, kCrossing, -0.02).scaled(0.55));
-    foot.light({.position = {0, kCrossing, -0.2},
-                .light = hue(0xFFF0C0) * 0.8F,
-                .radius = 0,
-                .halo = 0.14F});
+    crossShape(hollow.at(0, -0.01, -0.008).scaled(1.04), 0.075, luminous(0xFFE8A0, 3));
+    ruby(foot.at(0, kCrossing, -0.04).scaled(0.7));
+    foot.light({.position = {0, kCrossing, -0.2}, .light = hue(0xFFF0C0) * 0.25F, .radius = 0});
 }
 
 const Camera kBeforeTheSteelDoor({0, 1.45, 0.2}, {0, 1.2, 3.8}, 70);
@@ -177,7 +174,8 @@ PaintedView steelDoorShut() {
 PaintedView steelDoorOpen() {
     Studio studio(kBeforeTheSteelDoor);
     const Chamber room = narrowPassage(studio);
-    const Place doorway = steelDoor(room.farWall(-0.25), 112);
+    const Place doorway = room.farWall(-0.25);
+    steelDoor(doorway, 112);
     stairsDown(doorway);
     keypad(room.farWall(0.88, 1.35), kGreen);
     studio.paintBackground();
@@ -198,11 +196,11 @@ PaintedView tunnel() {
     torch(room.rightWall(7, 1.85), 1.2F);
     room.floor(0.6, 1.5).light(
         {.position = {0, 1.8, 0}, .light = hue(0x8090D0) * 0.9F, .radius = 0.3F});
-    brokenDolls(room.floor(1.5, 4.3).named("dolls"));
+    brokenDolls(room.floor(1.5, 4.55).named("dolls"));
     rubble(room.floor(-1.55, 5.5), {0.25, 0, 2.5}, 18, 0.28);
     studio.paintBackground();
 
-    studio.thing("ahead", studio.areaAround(room.floor(-0.15, 10), 1.3, 0.2, 2.9));
+    studio.thing("ahead", studio.areaAround(room.floor(-0.3, 8), 1.1, -0.1, 2.7));
     studio.effect("torch", 10, studio.areaAround(flame, 0.5, 0.35, 0.75),
                   [&](Canvas& view, double phase) {
                       const Vec foot = studio.pointOf(flame);
@@ -235,8 +233,8 @@ PaintedView cavern() {
     const Place hollow = sealingAltar(altar.named("altar"));
     altar.light({.position = {-0.3, 1.7, -1.2}, .light = kFirelight * 1.1F, .radius = 0.25F});
     rubble(cave.floor(2.75, 6.1), {0.3, 0.3, 0.1}, 5, 1);
-    slumpedUncle(cave.floor(2.4, 5.5).turned(38).scaled(1.25).named("uncle"));
-    lantern(cave.floor(2.55, 4.55).scaled(1.3), 0.9F);
+    slumpedUncle(cave.floor(2.35, 5.6).turned(38).scaled(1.25).named("uncle"));
+    lantern(cave.floor(2.6, 4.75).scaled(1.3), 1.2F);
     studio.paintBackground();
 
     // The arcs keep clear of the altar, or they would hide the cross.
@@ -248,11 +246,10 @@ PaintedView cavern() {
                   rgb(0xB070FF), phase);
     });
     studio.lastingSprite("holyCross", [&] { holyCross(hollow); });
-    studio.effect("radiance", 16, {0, 0, kRoomViewSize.width, kRoomViewSize.height},
-                  [&](Canvas& view, double phase) {
-                      paintRays(view, studio.pointOf(hollow.at(0, kCrossing, 0)), 50 + 520 * phase,
-                                rgb(0xFFF0C8, 0.6 + 0.4 * phase), 25 * phase);
-                  });
+    studio.effect("radiance", 16, kWholeView, [&](Canvas& view, double phase) {
+        paintRays(view, studio.pointOf(hollow.at(0, kCrossing, 0)), 50 + 520 * phase,
+                  rgb(0xFFF0C8, 0.6 + 0.4 * phase), 25 * phase);
+    });
     return studio.finish();
 }
 

@@ -57,7 +57,7 @@ void cuckoo(const Place& clock, double phase) {
 void grandStairs(const Chamber& room) {
     constexpr int kSteps = 10;
     const Place head = room.farWall(0, kSteps * kStair.y);
-    staircase(room.farWall(0).at(0, 0, -kSteps * kStair.z).named("stairs"), 2.2, kSteps);
+    staircase(room.farWall(0).at(0, 0, -kSteps * kStair.z).named("stairs"), 2, kSteps);
     archway(head, {1.9, 2.45, 1.4}, stone(0xB0A488), plaster(0x78788C));
     moonlitWindow(head.at(0, 1.45, 1.4), 1.1, 1.6, {0.22, -0.62, -1});
 }
@@ -93,17 +93,20 @@ void frontDoor(const Place& wall) {
     door.box({-0.55, 1.25, -0.11}, {0.55, 1.34, 0}, iron());
     for (const double x : {-0.4, 0.4})
         door.box({x - 0.035, 1.2, -0.125}, {x + 0.035, 1.39, 0}, iron(0x444448));
-    moonlitWindow(wall.at(0, 3.05, 0), 1.8, 0.55, {-0.15, -1.5, -1});
+    for (const double x : {-0.62, 0.0, 0.62})
+        window(wall.at(x, 3.1, 0), 0.5, 0.6, luminous(0x6888C0, 0.6F));
+    wall.at(0, 3.1, -0.2).moonbeam(1.7, 0.6, {-0.15, -1.9, -1}, hue(0x8CB0FF) * 2);
 }
 
 }  // namespace
 
 PaintedView greatHall() {
-    Studio studio({{0, 1.7, 0}, {0, 1.85, 7.5}, 78});
-    const Chamber room = hallChamber(studio.origin(), {8, 4.9, 7.5}, chequeredMarble(), kHallPaper);
+    Studio studio({{0, 1.7, 0}, {0, 1.85, 7.5}, 80});
+    const Chamber room =
+        hallChamber(studio.origin(), {8.4, 4.9, 7.5}, chequeredMarble(), kHallPaper);
     grandStairs(room);
     rug(room.floor(0, 3.1), 1.9, 3.4, kCrimson);
-    chandelier(room.ceiling(0, 4.2), 1.35, 3.2F);
+    chandelier(room.ceiling(0, 4.6), 1.25, 2.6F);
 
     const Place cellarDoor = room.rightWall(6.1);
     door(room.leftWall(6.1).named("studyDoor"), 1.15, 2.4);
@@ -114,16 +117,21 @@ PaintedView greatHall() {
     framed(room.rightWall(6.1, 3.5), 1.3, 0.9, painted(landscape(1)));
     framed(room.leftWall(6.1, 3.5), 1.3, 0.9, painted(landscape(2)));
 
-    const Place clock = room.farWall(-2.12).scaled(1.2);
+    const Place clock = room.farWall(-2.1).scaled(1.2);
     longCaseClock(clock.named("clock"));
-    window(room.farWall(-3.28, 2.3), 0.8, 2.2, painted(nightSky()).glowing(0.7F));
-    curtains(room.farWall(-3.28).named("curtains"), 1.15, 3.7, 0.1, kCrimson);
+    window(room.farWall(-3.35, 2.3), 0.8, 2.2, painted(nightSky()).glowing(0.7F));
+    curtains(room.farWall(-3.35), 1.15, 3.7, 0.1, kCrimson);
 
-    const Place tableTop = roundTable(room.floor(-1.75, 3.55));
-    const Place sideTable = roundTable(room.floor(2.55, 4.1).scaled(0.9));
-    tableLamp(sideTable, 0xF0B060, 1.3F);
-    room.floor(-2.4, 4.6).light({.position = {0, 2.2, 0}, .light = kLamplight * 0.7F, .radius = 0});
+    const Place tableTop = roundTable(room.floor(-1.55, 3.3).scaled(0.92));
+    column(room.floor(1.8, 6.9), 0.12, 1, stone(0xD0C8B8));
+    vase(room.floor(1.8, 6.9).at(0, 1, 0).scaled(1.3), 0x88A0C0);
+    for (const Place& wall : {room.leftWall(5.1, 2.2), room.rightWall(5.1, 2.2)})
+        sconce(wall, 0.8F);
     studio.paintBackground();
+
+    // The hem is behind the table, where the letter lies.
+    studio.thing("curtains",
+                 studio.areaAround(room.farWall(-3.35, 0.5).at(0, 0, -0.25), 0.58, 0, 3.35));
 
     studio.item("letter", [&] { letter(tableTop.at(0.05, 0, -0.05).turned(-15)); });
     studio.sprite("cellarOpen", [&] {
@@ -151,7 +159,10 @@ PaintedView entrance() {
     const Place console = table(room.floor(1.95, 4.3), {1.45, 0.8, 0.6}, kMahogany);
     tableLamp(console.at(0.5, 0, 0.15).scaled(1.2), 0xF0B060, 1.3F);
     framed(room.farWall(2.15, 2.15), 1.1, 0.8, painted(landscape(3)));
-    chandelier(room.ceiling(0.4, 0.6), 1.1, 2.2F);
+    chandelier(room.ceiling(0.4, 0.6), 1.1, 1.8F);
+    // For the mirror to show.
+    door(room.leftWall(2.9));
+    framed(room.leftWall(4.2, 2), 0.7, 0.9, painted(landscape(4)));
     studio.paintBackground();
 
     studio.item("flashlight",
@@ -183,7 +194,7 @@ PaintedView landing() {
     moonlitWindow(casement.named("window"), 1.1, 1.9, {0.75, -1.15, -1});
     curtains(room.farWall(-2.55), 1.75, 3.3, 1.05, 0x384C68);
 
-    const Place pedestal = room.floor(0.95, 4.5);
+    const Place pedestal = room.floor(0.85, 4.5);
     column(pedestal, 0.13, 0.95, stone(0xD0C8B8));
     chandelier(room.ceiling(0.8, 1.6), 0.9, 2);
     studio.paintBackground();

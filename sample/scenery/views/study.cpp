@@ -40,18 +40,18 @@ void inkwell(const Place& foot) {
 }
 
 /// Says where the drawer is.
-Place unclesDesk(const Place& floor, std::string_view drawerName, std::string_view photoName) {
+Place unclesDesk(const Place& floor) {
     const Place top = desk(floor);
-    tableLamp(top.at(-0.58, 0, 0.18).scaled(0.85), 0x50B070, 0.75F);
+    tableLamp(top.at(-0.58, 0, 0.18).scaled(0.85), 0x389858, 0.75F);
     const Place photo = top.at(0.5, 0.15, 0.16).turned(16).tipped(14);
-    framed(photo.named(photoName), 0.2, 0.255, painted(photograph()).shining(0.2F));
+    framed(photo.named("photo"), 0.2, 0.255, painted(photograph()).shining(0.2F));
     inkwell(top.at(0.2, 0, 0.27));
     book(top.at(-0.22, 0, 0.27).turned(80), {0.17, 0.04, 0.25}, 0x2C3858);
     book(top.at(-0.22, 0.04, 0.27).turned(-78), {0.15, 0.03, 0.22}, 0x84602C);
     top.at(0.2, 0.005, -0.08).turned(12).tipped(90).sheet(0.19, 0.26, painted(scribbledPage()));
 
     Place drawer = top.at(0, -0.13, 0.04 - kDeskSize.z / 2);
-    drawerFront(drawer.named(drawerName), 0.62, 0.13, wood(0xA06838));
+    drawerFront(drawer.named("drawer"), 0.62, 0.13, wood(0xA06838));
     return drawer;
 }
 
@@ -64,18 +64,19 @@ PaintedView study() {
 
     const Place hearth = room.farWall(0);
     fireplace(hearth);
-    framed(room.farWall(0, 2.4), 1.3, 0.9, painted(landscape(5)));
-    candelabrum(hearth.at(-0.68, kMantelHeight, -0.22), 0.55F);
+    framed(room.farWall(0, 2.4), 1.15, 0.85, painted(landscape(5)));
+    candelabrum(hearth.at(-0.76, kMantelHeight, -0.22), 0.55F);
     bookcase(room.farWall(-2.2).named("books"), 1.9, 2.9);
     dollShelves(room.farWall(2.15, 1.45).named("dolls"));
     moonlitWindow(room.leftWall(3.2, 1.9), 1.2, 1.8, {0.55, -0.75, -1});
     armchair(room.floor(-1.5, 3.5).turned(-125), kCrimson);
-    unclesDesk(room.floor(1.85, 4.05).turned(8).named("desk"), "desk", "desk");
+    unclesDesk(room.floor(1.85, 4.05).turned(8).named("desk"));
     chandelier(room.ceiling(0, 1.8), 0.6, 1.8F);
     studio.paintBackground();
 
     studio.thing("fireplace", studio.areaAround(hearth, 0.85, 0.05, 1.25));
-    studio.item("wineRed", [&] { wineBottle(hearth.at(0.62, kMantelHeight, -0.24), kRed); });
+    studio.item("wineRed",
+                [&] { wineBottle(hearth.at(0.8, kMantelHeight, -0.24).scaled(1.15), kRed); });
     studio.effect("fire", 10, studio.areaAround(hearth, 0.8, 0.3, 1.15),
                   [&](Canvas& view, double phase) {
                       const Vec logs = studio.pointOf(hearth.at(0, 0.18, 0));
@@ -88,10 +89,10 @@ PaintedView deskCloseUp() {
     Studio studio({{0, 1.5, 2.95}, {0, 0.76, 4.55}, 62});
     const Chamber room = studyChamber(studio.origin());
     const Place floor = room.floor(0, 4.7);
-    const Place drawer = unclesDesk(floor, "drawer", "photo");
+    const Place drawer = unclesDesk(floor);
     room.floor(0.7, 3.2).light(
         {.position = {0, 1.7, 0}, .light = kLamplight * 0.8F, .radius = 0.3F});
-    moonlitWindow(room.rightWall(4.3, 2.1), 1.2, 1.8, {-0.1, -0.45, -1});
+    room.floor(2, 4).light({.position = {0, 1.6, 0}, .light = hue(0x8CB0FF), .radius = 0.3F});
     studio.paintBackground();
 
     studio.item("diary", [&] { diary(floor.at(-0.18, kDeskSize.y + 0.003, -0.12).turned(-14)); });
