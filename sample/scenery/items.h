@@ -7,7 +7,6 @@
 namespace tolven::scenery {
 
 constexpr unsigned kRed = 0xE02830;
-constexpr unsigned kViolet = 0x9C40E0;
 constexpr unsigned kBlue = 0x3068F0;
 constexpr unsigned kYellow = 0xF0CC28;
 constexpr unsigned kGreen = 0x30C050;

@@ -154,9 +154,9 @@ Canvas photograph() {
                          {136, 62},
                          {136, 128}}),
                 rgb(0x947850));
-    for (int window = 0; window < 8; ++window)
-        canvas.fill(rectangle({24.0 + window % 4 * 29, 68.0 + window / 4 * 30, 14, 19}),
-                    rgb(0x64492C));
+    for (const double y : {68, 98})
+        for (const double x : {24, 53, 82, 111})
+            canvas.fill(rectangle({x, y, 14, 19}), rgb(0x64492C));
     for (const auto& [feet, height] : {std::pair{Vec{56, 178}, 118}, {Vec{96, 178}, 70}}) {
         canvas.fill(figure(feet, height), sepia);
         const Vec head = feet - Vec{0, height * 0.83 + 9};
@@ -214,7 +214,8 @@ Canvas scribbledPage() {
 }
 
 Canvas chalkDrawing() {
-    constexpr Tint kBottles[] = {rgb(0xF03838), rgb(0xB050F0), rgb(0x3880FF), rgb(0xFFE030)};
+    // Deep and pure, or the flashlight would bleach blue to cyan and violet to pink.
+    constexpr Tint kBottles[] = {rgb(0xB00808), rgb(0x480490), rgb(0x041CB0), rgb(0xB09C04)};
     Canvas canvas({440, 170});
     Vec foot{40, 156};
     for (const Tint& chalk : kBottles) {

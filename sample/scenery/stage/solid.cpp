@@ -78,7 +78,8 @@ float Solid::coneDistance(const Ray& local, float after) const {
 float Solid::sheetDistance(const Ray& local, float after) const {
     const float distance = -local.from.z / local.along.z;
     const Vec3 point = local.at(distance);
-    if (!(distance > after && std::abs(point.x) <= 1 && std::abs(point.y) <= 1)) return kFar;
+    const bool meets = distance > after && std::abs(point.x) <= 1 && std::abs(point.y) <= 1;
+    if (!meets) return kFar;
     const Texture* texture = material_.texture.get();
     if (texture && material_.tile == 0 && texture->isClearAt((1 + point.x) / 2, (1 - point.y) / 2))
         return kFar;

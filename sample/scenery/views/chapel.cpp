@@ -234,7 +234,8 @@ PaintedView dollChestOpen() {
     const Place bottom =
         openDrawer(dollCloseUp(studio).at(0, 0, -0.045), {0.56, 0.18, 0.3}, wood(kMahogany));
     studio.paintBackground();
-    studio.item("candles", [&] { candleBundle(bottom.at(0.03, 0.18, 0).tipped(-55).scaled(0.9)); });
+    studio.item("candles",
+                [&] { candleBundle(bottom.at(0.115, 0.18, 0).tipped(-55).scaled(0.9)); });
     return studio.finish();
 }
 

@@ -114,7 +114,7 @@ Place sealingAltar(const Place& floor) {
     floor.at(0, 0.55, 0).block({1.6, 0.13, 0.9}, grey);
     const Place tablet = floor.at(0, 0.66, -0.25).tipped(32);
     tablet.at(0, 0, 0.06).block({0.62, 0.7, 0.12}, grey.shaded(0.55F));
-    const Place hollow = tablet.at(0, 0.07, 0.004).scaled(1.35);
+    Place hollow = tablet.at(0, 0.07, 0.004).scaled(1.35);
     crossShape(hollow, 0.06, darkness());
     for (const double x : {-0.62, 0.62})
         candle(floor.at(x, 0.68, -0.2).scaled(1.5), 0.1, kIvory, 0.025);
