@@ -37,6 +37,7 @@ Film title() {
                    Brush::radial(frame.box().at(shine, 0.5), 130,
                                  {{0, rgb(0xFFF4D0)}, {1, kBrass.lit(0.75)}}));
         frame.line(centre - rule + Vec{0, 30}, centre + rule + Vec{0, 30}, kBrass.faded(0.7), 1);
+        frame.text("톨벤", centre + Vec{0, 56}, {18, Typeface::SerifBold, Align::Centre}, kBrass);
     };
     return {2.2, paint, toll()};
 }

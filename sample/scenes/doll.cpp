@@ -184,7 +184,7 @@ Canvas eyelessDoll() {
     paintFace(canvas);
     paintMouth(canvas);
     paintFringe(canvas);
-    paintPlate(canvas, {131, 232, 45, 140}, kBrass.lit(0.8));
+    paintPlate(canvas, {131, 232, 45, 140}, kIron.lit(0.8));
     lightFrom(canvas, {300, 170}, 400);
     paintExitSign(canvas, takingClicks(kLeaveStrip).inset(4));
     paintHint(canvas, "세 눈을", {66, 290});

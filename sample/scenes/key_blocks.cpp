@@ -88,29 +88,25 @@ Canvas background() {
     lightFrom(canvas, {310, 170}, 440);
     for (const Target& target : kTargets)
         paintNumber(canvas, mix(kHub, target.socket, 0.47), target.number);
-    paintExitSign(canvas, {16, 318, 84, 38});
+    const Box exit = boxOf(kExitArea).inset(14);
+    paintExitSign(canvas, {exit.x, exit.centre().y - 14, exit.width, 38});
     paintHint(canvas, "네 조각을 제자리에 끼운다", {kHub.x, 18});
     return canvas;
 }
 
-/// A cut stone in a brass setting, in a picture that is clear above it and to its left.
+/// A block seen face on, in a picture that is clear above it and to its left.
 IndexedImage keyAt(Vec centre, Tint stone) {
-    const Box setting = blockAround(centre);
-    const Box girdle = setting.inset(5);
-    const Box table = setting.inset(17);
-    Canvas canvas({static_cast<int>(setting.right()) + 1, static_cast<int>(setting.bottom()) + 1});
-    canvas.fill(rounded(setting, 4), sheen(setting, kBrass));
-    const auto facet = [&](Vec from, Vec to, Tint tint) {
-        canvas.fill(polygon({girdle.at(from.x, from.y), girdle.at(to.x, to.y), table.at(to.x, to.y),
-                             table.at(from.x, from.y)}),
-                    tint);
-    };
-    canvas.fill(rectangle(girdle.inset(-1)), stone.lit(0.3));
-    facet({0, 0}, {1, 0}, mix(stone, kWhite, 0.4));
-    facet({0, 0}, {0, 1}, mix(stone, kWhite, 0.12));
-    facet({1, 0}, {1, 1}, stone.lit(0.65));
-    facet({0, 1}, {1, 1}, stone.lit(0.45));
-    canvas.fill(rectangle(table), linear(table.at(0, 0), table.at(1, 1), stone.lit(0.8), stone));
+    const Box block = blockAround(centre);
+    const Box face = block.inset(4);
+    Canvas canvas({static_cast<int>(block.right()) + 1, static_cast<int>(block.bottom()) + 1});
+    canvas.fill(rounded(block, 3), stone.lit(0.45));
+    canvas.fill(polygon({block.at(0, 1), block.at(0, 0), block.at(1, 0)}),
+                mix(stone, kWhite, 0.35));
+    canvas.fill(rectangle(face), topToBottom(face, stone, stone.lit(0.7)));
+    canvas.stroke(rounded(face.inset(5), 3), mix(kBrass, kIvory, 0.4), 2);
+    const Vec keyhole = centre - Vec{0, 6};
+    canvas.fill(circle(keyhole, 6.5), kSoot);
+    canvas.fill(polygon({keyhole - Vec{0, 4}, keyhole + Vec{6, 19}, keyhole + Vec{-6, 19}}), kSoot);
     return keyedImage(canvas);
 }
 
