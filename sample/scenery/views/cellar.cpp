@@ -97,14 +97,14 @@ const Camera kBeforeTheRack({0, 1.4, 2.4}, {0, 1.05, kCellarDepth}, 66);
 PaintedView storeroom() {
     Studio studio({{0, 1.55, 0}, {0, 1.25, 4.6}, 72});
     const Chamber room(studio.origin(), {6, 3, 4.6},
-                       {flagstones(), masonry(0x8C8880), floorboards(kWalnut)});
+                       {flagstones(), masonry(0x726E68), floorboards(kWalnut)});
     // The only light here is the hero's, so the room is lit evenly from where he stands.
     studio.stage().ambient = hue(0x606478);
     room.floor(0.3, 0.8).light(
         {.position = {0, 1.7, 0}, .light = hue(0xE8E4DC) * 2.7F, .radius = 0.25F});
     room.addBeams(1.2, wood());
 
-    archway(room.farWall(1.85).named("archway"), {1.15, 2.15, 3}, stone(0xC0B8A8),
+    archway(room.farWall(1.85).named("archway"), {1.15, 2.15, 3}, stone(0xA09888),
             masonry(0x484850));
     room.farWall(-0.35, 1.72)
         .at(0, 0, -0.01)
