@@ -21,6 +21,16 @@
 namespace tolven {
 namespace {
 
+void addRooms(GameFolder& folder) {
+    std::map<std::string_view, std::future<PaintedView>> views;
+    for (const std::string_view block : viewNames()) {
+        views[block] = std::async(std::launch::async, paintView, block);
+    }
+    RoomPaintings paintings{.views = {}, .duel = {}};
+    for (auto& [block, view] : views) paintings.views.emplace(block, view.get());
+    addStory(folder, paintings);
+}
+
 struct Craft {
     std::string_view doing;
     void (*add)(GameFolder&);
@@ -28,6 +38,9 @@ struct Craft {
 
 constexpr Craft kCrafts[] = {
     {"playing the music and the sounds", addSounds},
+    {"drawing the menus and the documents",
+     [](GameFolder& folder) { addInterface(folder, houseDocuments()); }},
+    {"painting the rooms", addRooms},
 };
 
 /// All crafts work at once; each is announced when it is the one being waited for.

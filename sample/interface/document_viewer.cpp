@@ -191,7 +191,7 @@ void addFile(PictureWriter& file, const Canvas& desk, std::span<const DocumentPa
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Canvas sheet = parchment(kFilePage.size(), rgb(0xE4DCC4), i + 30);
         writeNumberedPage(sheet, pages, i, sheet.box(), {17, Typeface::Sans, Align::Centre});
-        file.addImage("r" + std::to_string(i), keyedImage(sheet));
+        file.addImage('r' + std::to_string(i), keyedImage(sheet));
     }
 }
 
@@ -228,7 +228,7 @@ void addRoll(PictureWriter& file, const Canvas& desk, std::span<const DocumentPa
 std::string chooserPictures() {
     PictureWriter file;
     for (const KindButton& button : kKindButtons) {
-        file.addImage("U" + std::string(button.name), kindButton(button, false));
+        file.addImage('U' + std::string(button.name), kindButton(button, false));
         file.addImage(button.name, kindButton(button, true));
     }
     return file.bytes();

@@ -6,35 +6,18 @@ namespace {
 constexpr std::string_view kTooDark =
     "너무 어둡다. [P]손전등을[P] 사용한 뒤/마우스 오른쪽 단추로 켜자.";
 
-/// The light hangs below and to the right of the point that clicks, and a player aims with its
-/// middle, so a spot in the dark reaches that much further up and to the left.
-SpotBuilder& spotInTheDark(Setting& setting, std::string_view thing) {
-    constexpr Point kAimError{50, 50};
-    Bounds bounds = setting.boundsOf(thing);
-    bounds.left -= kAimError.x;
-    bounds.top -= kAimError.y;
-    return setting.block().spot(thing, bounds);
-}
-
 void tellStoreroom(const Telling& telling) {
     Setting store(telling, kStoreroom);
     store.block().dark();
 
-    store.sprite("wineViolet").opaque();
-    SpotBuilder& bottle = spotInTheDark(store, "wineViolet");
-    bottle.look("상자 위에 [P]보라색 포도주 병이[P]/있다.")
-        .cursor(CursorShape::Take)
+    store.item("IWine(Violet)", "wineViolet", "상자 위에 [P]보라색 포도주 병이[P]/있다.")
         .needsFlashlightEveryTime()
         .otherwiseSays(kTooDark);
-    bottle.take("IWine(Violet)", "wineViolet").sounds("Etake");
-
-    spotInTheDark(store, "chalk")
+    store.spot("chalk")
         .look("분필로 병 네 개를 그려 놓았다./[P]빨강, 보라, 파랑, 노랑.[P]")
         .needsFlashlightEveryTime()
         .otherwiseSays(kTooDark);
-    walk(spotInTheDark(store, "archway"), kWineCellar)
-        .needsFlashlightEveryTime()
-        .otherwiseSays(kTooDark);
+    store.exit("archway", kWineCellar).needsFlashlightEveryTime().otherwiseSays(kTooDark);
     store.wayBack(kGreatHall);
 }
 
