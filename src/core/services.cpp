@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/file_system.h"
 #include "platform/window.h"
 
 namespace tolven {
@@ -18,6 +19,13 @@ int randomBelow(int count) {
 
 std::string dataPath(std::string_view fileName) {
     return std::string("Data\\").append(fileName);
+}
+
+std::string readTextFile(std::string_view fileName) {
+    const std::string path = dataPath(fileName);
+    std::string text = platform->files().readWhole(Drive::gameFolder(), path).value_or("");
+    if (text.empty()) logBadFile(path, "missing or empty");
+    return text;
 }
 
 void showFailure(std::string_view text, std::string_view detail) {

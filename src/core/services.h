@@ -31,6 +31,9 @@ int randomBelow(int count);
 /// The game path of a file in the folder "Data".
 std::string dataPath(std::string_view fileName);
 
+/// A text file of the folder "Data". One that is missing or empty is noted in the log.
+std::string readTextFile(std::string_view fileName);
+
 /// Shows a failure's fixed text in a box of the main window; `detail` says which file, or why.
 void showFailure(std::string_view text, std::string_view detail);
 

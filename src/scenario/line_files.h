@@ -18,8 +18,8 @@ std::vector<std::string_view> splitLines(std::string_view file, std::size_t long
 class NameTable {
 public:
     void put(int id, const std::string& name);
-    /// Gives the name the number after the highest so far.
-    int add(const std::string& name);
+    /// Gives the name the number after the highest so far, but none below `lowestId`.
+    int add(const std::string& name, int lowestId);
 
     /// kNoId for an unknown name.
     int idOf(const std::string& name) const;

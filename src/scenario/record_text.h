@@ -28,6 +28,8 @@ public:
     std::optional<Record> next();
 
 private:
+    /// True if that was the next byte.
+    bool skip(char byte);
     /// Up to the first of the `stops`, which stays unread.
     std::string_view takeUntil(std::string_view stops);
 

@@ -71,8 +71,8 @@ public:
     /// The dialogue, the traces' names and the rooms. False, after the player was told, when the
     /// scenario cannot be read.
     bool loadBaseScenario(std::string_view fileName);
-    /// Builds the scenario or restores a saved game. `source` names the text in the log.
-    void applyRecords(std::string_view text, std::string_view source = "record text");
+    /// Builds the scenario or restores a saved game.
+    void applyRecords(std::string_view text);
 
     // Saved games (world_saves.cpp).
 

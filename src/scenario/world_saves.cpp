@@ -156,7 +156,7 @@ std::optional<World::SavedGame> World::readSavedGame(std::string_view fileName) 
 }
 
 void World::loadSavedGame(const SavedGame& savedGame) {
-    applyRecords(savedGame.text, savedGame.path);
+    applyRecords(savedGame.text);
     enterRoom(saved_.roomName, saved_.blockName);
 }
 

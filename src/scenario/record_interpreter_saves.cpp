@@ -1,0 +1,122 @@
+#include <cstdint>
+#include <string>
+
+#include "core/game.h"
+#include "rooms/hero_state.h"
+#include "scenario/item_event_database.h"
+#include "scenario/record_interpreter.h"
+#include "scenario/world.h"
+#include "ui/document_viewer.h"
+#include "ui/interface_bar.h"
+#include "ui/item_window.h"
+
+namespace tolven {
+namespace {
+
+std::uint32_t playTimeMs(std::uint32_t hours, std::uint32_t minutes) {
+    constexpr std::uint32_t kMinuteMs = 60000;
+    return (hours * 60 + minutes) * kMinuteMs;
+}
+
+/// The saved music is passed over: each room's reactions start their own.
+void applyToInterface(const Record& record) {
+    switch (record.opcode) {
+    case Opcode::SavedStepSound: world->setStepSound(std::string(record.text)); break;
+    case Opcode::SavedCountdown: game->startPausableCountdown(record.number()); break;
+    case Opcode::SavedChewing: interfaceBar->resumeChewing(record.number()); break;
+    case Opcode::SavedFlashlight:
+        if (record.flag()) interfaceBar->obtainFlashlight();
+        break;
+    case Opcode::SavedDocument:
+        if (const Item* page = itemEventDatabase->findItemById(record.number())) {
+            documentViewer->addDocument(*page);
+        }
+        interfaceBar->showDocumentIcon();
+        break;
+    default: break;
+    }
+}
+
+void applyToHero(HeroState& hero, const Record& record) {
+    const int number = record.number();
+    switch (record.opcode) {
+    case Opcode::SavedTrace: hero.setTrace(number, true); break;
+    case Opcode::SavedItem: hero.addItem(number); break;
+    case Opcode::SavedStatus: hero.setStatus(number); break;
+    case Opcode::ItemConditionMet: hero.addItemConditionMet(number); break;
+    case Opcode::ProcessDone: hero.addProcessDone(number); break;
+    case Opcode::OkDialogueDone: hero.addDialogueDone(number, Case::Ok); break;
+    case Opcode::NotDialogueDone: hero.addDialogueDone(number, Case::Not); break;
+    case Opcode::OkProcessTextKey: hero.setPendingTextKey(Case::Ok, number); break;
+    case Opcode::OkProcessText: hero.putProcessText(Case::Ok, std::string(record.text)); break;
+    case Opcode::NotProcessTextKey: hero.setPendingTextKey(Case::Not, number); break;
+    case Opcode::NotProcessText: hero.putProcessText(Case::Not, std::string(record.text)); break;
+    case Opcode::HeroRectKey: hero.setPendingRectKey(number); break;
+    case Opcode::HeroRectActive: hero.putRectActive(record.flag()); break;
+    case Opcode::SpareKey: hero.setPendingSpareKey(number); break;
+    case Opcode::SpareValue: hero.putSpareValue(number); break;
+    case Opcode::BlockState: hero.blockState(std::string(record.text)); break;
+    default: break;
+    }
+}
+
+void applyToBlockState(RoomBlockState& state, const Record& record) {
+    switch (record.opcode) {
+    case Opcode::PendingDialogue: state.addPendingDialogue(record.number()); break;
+    case Opcode::PendingEventKey: state.setPendingEventKey(std::string(record.text)); break;
+    case Opcode::PendingEvent: state.putPendingEvent(record.number()); break;
+    case Opcode::StateSpriteKey: state.setSpriteKey(std::string(record.text)); break;
+    case Opcode::StateSpriteVisible: state.putSpriteVisible(record.flag()); break;
+    case Opcode::StateMarkedSprite: state.putMarkedSprite(std::string(record.text)); break;
+    case Opcode::StateRectKey: state.setRectKey(std::string(record.text)); break;
+    case Opcode::StateRectActive: state.putRectActive(record.flag()); break;
+    case Opcode::StateClickedKey: state.setRectIdKey(record.number()); break;
+    case Opcode::StateClicked: state.putRectClicked(record.flag()); break;
+    default: break;
+    }
+}
+
+void applyToPlacement(Item& item, const Record& record) {
+    switch (record.opcode) {
+    case Opcode::ItemRoom: item.setRoomName(world->roomNameById(record.number())); break;
+    case Opcode::ItemBlock: item.setBlockName(world->blockNameById(record.number())); break;
+    case Opcode::ItemSprite: item.setSpriteName(std::string(record.text)); break;
+    case Opcode::ItemRectId: item.setRectId(record.number()); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void RecordInterpreter::applyToSavedGame(const Record& record) {
+    applyToSavedHead(record);
+    applyToInterface(record);
+    applyToHero(*heroState, record);
+    if (RoomBlockState* state = heroState->lastBlockState()) applyToBlockState(*state, record);
+    applyToBag(record);
+}
+
+void RecordInterpreter::applyToSavedHead(const Record& record) {
+    World::SavedHead& head = world->saved_;
+    switch (record.opcode) {
+    case Opcode::PlayHours: head.playHours = record.number(); break;
+    case Opcode::PlayMinutes:
+        head.playMinutes = record.number();
+        game->setPlayTimeMs(playTimeMs(head.playHours, head.playMinutes));
+        break;
+    case Opcode::SavedRoom: head.roomName = world->roomNameById(record.number()); break;
+    case Opcode::SavedBlock: head.blockName = world->blockNameById(record.number()); break;
+    default: break;
+    }
+}
+
+void RecordInterpreter::applyToBag(const Record& record) {
+    if (record.opcode == Opcode::SavedItem) {
+        // The place of an item that did not go in must not be given to the one before it.
+        bagItem_ = itemWindow->addItemById(record.number()) ? itemWindow->selectedItem() : nullptr;
+    } else if (bagItem_) {
+        applyToPlacement(*bagItem_, record);
+    }
+}
+
+}  // namespace tolven
