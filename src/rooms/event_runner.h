@@ -54,18 +54,17 @@ private:
 
     bool hasMoreSteps() const;
     void runNextStep();
-    void startStep(const EventStep& step, bool first);
     void startPicture(const EventStep& step);
     void startMovie(const EventStep& step, bool first);
     void startAnimation(const EventStep& step, bool first);
     void startSound(const EventStep& step, bool first);
     void startRipple(const EventStep& step);
-    void runInstantStep(const EventStep& step, bool first);
+    static void startScene(const EventStep& step, bool first);
+    void runInstantStep(int milliseconds);
 
     bool stepIsOver() const;
     void clearAwayStep() const;
     void finishEvent();
-    void finishText();
     void sayReactionLine();
     void waitInFront(StepKind kind);
     void returnToRoom();

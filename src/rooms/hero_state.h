@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "core/global.h"
@@ -21,6 +22,7 @@ public:
     /// A trace is a thing that has happened. Of those that are not permanent only the newest holds.
     void setTrace(int trace, bool permanent);
     bool hasTrace(int trace) const;
+    bool hasTraces(std::span<const int> traces) const;
 
     /// The number of the portrait's animation that shows how the hero feels.
     int status() const { return status_; }

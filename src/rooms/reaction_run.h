@@ -7,6 +7,8 @@
 
 namespace tolven {
 
+enum class CursorKind;
+
 /// One run of a reaction: tests its conditions, then does what the scenario says for that case.
 class ReactionRun {
 public:
@@ -22,17 +24,21 @@ private:
     bool passed() const { return case_ == Case::Ok; }
     bool is(ProcessKind kind) const { return reaction_.kind() == kind; }
 
-    void testTraces();
     /// False when the hand holds something that is of no use here.
+    bool testConditions();
     bool testItems();
     void testFlashlight();
     void recordProgress() const;
 
     void changeScene() const;
+    void act() const;
     void speak() const;
     void playSounds() const;
+    /// Whether a reaction without sounds of its own makes the click sound.
+    bool clicks() const;
     bool finish() const;
     void jump() const;
+    bool hasCursor(CursorKind kind) const;
 
     RectProcess& reaction_;
     ReactionScript& script_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -90,6 +91,8 @@ public:
     const ReactionScript& script() const { return script_; }
 
     void newHeroSetRecord();
+    void newSoundData() { script_.soundData = SoundData{}; }
+    void addControl() { script_.controls.emplace_back(); }
     /// A name is given first, and its value by the next record; without a name that does nothing.
     void setConnectionRectName(std::string name);
     void addConnectionRect(bool active);
@@ -109,9 +112,8 @@ public:
     void applyControls(Case which) const;
     /// The deed of the OK case: shows the sprite or offers the item, starts the event, or jumps.
     void runEventData() const;
-    /// Goes to the case's block, in another room or in this one.
-    void jump(Case which) const;
-    void playJumpMovie(Case which) const;
+    /// The deed of the NOT case, for a reaction that has one.
+    void runNotCase() const;
 
     bool offersItem() const { return script_.itemRecord && script_.itemRecord->itemId; }
     /// Then its changes wait for the player's yes.
@@ -122,7 +124,10 @@ public:
     void takeOfferedItem() const;
 
 private:
-    void runSpriteData() const;
+    void switchSprite(Case which) const;
+    void startEvent(Case which) const;
+    void jump(Case which) const;
+    void offerItem() const;
     void noteItemConditionMet() const;
 
     ProcessKind kind_;
@@ -133,7 +138,7 @@ private:
 
     Cases<std::size_t> nextLine_;
     int clickCount_ = 0;
-    std::optional<long long> clicksMissing_;
+    std::optional<std::int64_t> clicksMissing_;
 };
 
 }  // namespace tolven

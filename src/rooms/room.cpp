@@ -1,0 +1,65 @@
+#include "rooms/room.h"
+
+#include "core/game.h"
+#include "core/lookup.h"
+#include "media/resource_loader.h"
+#include "media/sound_manager.h"
+#include "rooms/event_runner.h"
+#include "rooms/hero_state.h"
+#include "scenario/world.h"
+
+namespace tolven {
+namespace {
+
+void runWhatWaited(RoomBlockState& state) {
+    for (const auto& [event, trace] : state.pendingEvents()) {
+        if (!event.empty()) eventRunner->runEvent(event);
+        if (trace != kNoId) heroState->setTrace(trace, true);
+    }
+    for (const int dialogueId : state.pendingDialogues()) eventRunner->showDialogue(dialogueId);
+    state.clearPending();
+}
+
+}  // namespace
+
+void Room::addBlock(const std::string& name) {
+    blocks_.erase(name);
+    currentBlock_ = &blocks_.try_emplace(name, name).first->second;
+}
+
+RoomBlock* Room::findBlock(const std::string& name) {
+    return findIn(blocks_, name);
+}
+
+bool Room::selectBlock(const std::string& name) {
+    RoomBlock* block = findBlock(name);
+    if (block) currentBlock_ = block;
+    return block != nullptr;
+}
+
+void Room::enterBlock(const std::string& name, bool immediately) {
+    if (!selectBlock(name)) return;
+    RoomBlock& block = *currentBlock_;
+
+    resourceLoader->changeRoomGraphics(name, immediately);
+    if (RoomBlockState* state = heroState->findCurrentBlockState()) runWhatWaited(*state);
+    block.startControlClock();
+    if (!block.flashlightAllowed()) game->forceFlashlightOff();
+    world->setStepSound(world->findStepSound(block.footstepSoundId()).value_or(""));
+    block.restartIdleClock();
+}
+
+void Room::updateCurrentBlock() {
+    if (currentBlock_) currentBlock_->update();
+}
+
+void Room::showBlockSprite(const std::string& blockName, int rectId,
+                           const std::string& spriteName) {
+    if (RoomBlock* block = findBlock(blockName)) block->showSprite(rectId, spriteName);
+}
+
+void Room::prepareSounds() const {
+    if (!soundCues_.empty()) soundManager->forgetBgm();
+}
+
+}  // namespace tolven
