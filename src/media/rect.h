@@ -5,6 +5,7 @@
 namespace tolven {
 
 constexpr Size kScreenSize{640, 480};
+constexpr Point kScreenCentre{320, 240};
 /// The top of the screen, where the room is shown; the interface bar overlaps its last ten lines.
 constexpr Size kRoomViewSize{640, 385};
 
