@@ -11,6 +11,7 @@
 namespace tolven {
 
 class RoomRect;
+enum class CursorKind;
 
 /// Who gets the passes of the main loop while a game is being played.
 enum class GameMode { RoomPlay, Confirm, ItemWindow, Event, IntroScene, Puzzle, Document };
@@ -73,6 +74,7 @@ public:
     void leaveConfirmMode(bool keepChain);
     void enterPuzzleMode();
     void leavePuzzleMode();
+    /// Six seconds in which the room swims before the hero's eyes.
     void armIntroScene();
     void setDocumentOpen(bool open);
     void closeDocument();
@@ -145,19 +147,20 @@ private:
 
     void countDownDelay();
     bool rightClickCycles() const;
-    /// False when the owner of the pass has quit the game.
-    bool handPassToOwner();
-    bool searchForCd();
+    void handPassToOwner();
+    void searchForCd();
     void renderIfDue();
     void stopLayersAndCdAudio();
 
     void dispatchMode();
     void playRoom();
     void introScene();
+    void endIntroScene();
     void cycleRightClick();
-    bool tryLightingFlashlight();
-    void switchMode(GameMode mode, bool questionIsUp = false);
+    void lightFlashlightIfAllowed();
+    void switchMode(GameMode mode, CursorKind cursor);
 
+    void leaveMenuScreensForPlay();
     void playMainHallBgm();
     void returnToTitle();
     void reset() { play_ = {}; }

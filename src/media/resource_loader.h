@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,6 @@ namespace tolven {
 class DisplayObject;
 class RoomBlock;
 class StagedFile;
-enum class PuzzleKind;
 
 /// What a picture file is for. That decides the form of its records and who gets them.
 enum class ResourceKind {
@@ -48,7 +48,8 @@ public:
     bool loadCommonDirectories();
     /// A picture of the open document.
     void loadDocumentPage(const std::string& name);
-    void loadPuzzleResources(PuzzleKind kind);
+    /// For the scene that has just started. Many scenes have no animation file.
+    void loadPuzzleResources(std::string_view spriteFile, std::string_view animationFile);
 
     // The rooms (resource_loader_rooms.cpp).
 
@@ -78,7 +79,7 @@ private:
         DataDirectory directory{};
     };
 
-    enum class IfMissing { ShowFileError, SayNothing };
+    enum class IfMissing { ShowFileError, Log, SayNothing };
 
     /// None when the file is missing or its directory is damaged.
     static std::optional<PictureFile> readDirectory(ResourceKind kind, const Drive& drive,
@@ -86,6 +87,7 @@ private:
     /// None when the directory lacks the name, or the record cannot be read.
     static std::optional<Picture> readRecord(const PictureFile& file, const std::string& name);
     static bool loadWholeFile(ResourceKind kind, std::string_view fileName, IfMissing ifMissing);
+    void loadCommonEntries(std::span<const PictureFile> files);
     static void loadEntries(const PictureFile& file);
     static void loadEntry(const PictureFile& file, const std::string& name);
 

@@ -1,0 +1,7 @@
+#include "core/shell.h"
+#include "platform/desktop/desktop_platform.h"
+
+int main() {
+    const auto desktop = tolven::makeDesktopPlatform();
+    return tolven::runProgram(*desktop);
+}
