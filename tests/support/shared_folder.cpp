@@ -5,7 +5,7 @@
 namespace tolven {
 
 SharedFolder::SharedFolder(GameFolder folder) {
-    for (auto& [path, bytes] : folder) put(path, std::move(bytes));
+    for (auto& file : folder) put(file.first, std::move(file.second));
 }
 
 SharedFolder::Bytes SharedFolder::find(std::string_view path) const {
