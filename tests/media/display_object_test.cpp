@@ -4,6 +4,8 @@
 #include <set>
 
 #include "media/media_fixture.h"
+#include "rooms/hero_state.h"
+#include "scenario/world.h"
 
 namespace tolven {
 namespace {
@@ -99,6 +101,22 @@ TEST_F(DisplayObjects, WithTheEndNoticeItStopsOnItsLastFrame) {
     object.setNotifyAtEnd(true);
     EXPECT_THAT(updates(5), ElementsAre(1, 2, 2, 2, 2));
     EXPECT_FALSE(object.isVisible());
+}
+
+TEST_F(DisplayObjects, TheEndNoticeTakesTheMarkOffItsNameInTheBlocksRecord) {
+    world->openRoom("H");
+    world->currentRoom()->addBlock("h1");
+    RoomBlockState& record = heroState->blockState("h1");
+    for (const bool notify : {false, true}) {
+        record.putMarkedSprite("smoke");
+        load(numberedFrames(2));
+        object.setName("smoke");
+        object.setNotifyAtEnd(notify);
+        updates(1);
+        EXPECT_TRUE(record.isSpriteMarked("smoke"));
+        updates(1);
+        EXPECT_EQ(record.isSpriteMarked("smoke"), !notify);
+    }
 }
 
 TEST_F(DisplayObjects, PlayedBackwardsItEndsHiddenOnItsFirstFrame) {

@@ -1,5 +1,6 @@
 #include "media/movie_player.h"
 
+#include "core/screen.h"
 #include "media/media_fixture.h"
 #include "media/sound_manager.h"
 #include "writers/wave_writer.h"
@@ -35,6 +36,18 @@ TEST_F(Movies, FillTheMiddleOfABlackScreenWhateverTheirSize) {
         }
         EXPECT_TRUE(pixelsOf(machine.display().frame()) == pixelsOf(expected.view()));
     }
+}
+
+TEST_F(Movies, KeepTheScreenUntilTheSecondFrameDrawnAfterThem) {
+    const auto rendersShown = [&] {
+        const auto before = machine.display().framesPresented();
+        screen->render();
+        return machine.display().framesPresented() > before;
+    };
+    movies.onFrame = [&](int) { EXPECT_FALSE(rendersShown()); };
+    play();
+    EXPECT_FALSE(rendersShown());
+    EXPECT_TRUE(rendersShown());
 }
 
 TEST_F(Movies, SilenceTheGameEvenWhenTheyFail) {
