@@ -26,7 +26,7 @@ void addRooms(GameFolder& folder) {
     for (const std::string_view block : viewNames()) {
         views[block] = std::async(std::launch::async, paintView, block);
     }
-    RoomPaintings paintings{.views = {}, .duel = {}};
+    RoomPaintings paintings{.views = {}, .duel = duelBackgrounds()};
     for (auto& [block, view] : views) paintings.views.emplace(block, view.get());
     addStory(folder, paintings);
 }
@@ -40,6 +40,8 @@ constexpr Craft kCrafts[] = {
     {"playing the music and the sounds", addSounds},
     {"drawing the menus and the documents",
      [](GameFolder& folder) { addInterface(folder, houseDocuments()); }},
+    {"building the puzzles", addScenes},
+    {"filming the movies", addMovies},
     {"painting the rooms", addRooms},
 };
 

@@ -37,7 +37,7 @@ void tellDoll(const Telling& telling) {
 
     Setting asleep(telling, kDollAsleep);
     SpotBuilder& doll = asleep.spot("doll");
-    doll.look("눈이 셋 달린 인형이다./곁에 단추가 세 개 있다.").once();
+    doll.look("눈이 셋 달린 인형이다./단추도 세 개 달려 있다.").once();
     doll.run("doll");
     asleep.wayBack(kNave);
 

@@ -13,7 +13,7 @@ void tellSteelDoor(const Telling& telling) {
     telling.house.event("keypad").scene("puzzle6");
     Setting shut(telling, kSteelDoorShut);
     shut.spot("door")
-        .look("손잡이가 없는 철문이다./[P]네 자리 번호가[P] 필요하다.")
+        .look("철문은 꿈쩍도 않는다./[P]네 자리 번호가[P] 필요하다.")
         .sounds("Elocked");
     shut.spot("keypad").run("keypad");
     shut.wayBack(kGreatHall);

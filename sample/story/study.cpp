@@ -32,7 +32,7 @@ void tellLibrary(const Telling& telling) {
 void tellDesk(const Telling& telling) {
     Setting desk(telling, kDesk);
     desk.document("diary", "외삼촌의 [P]일기장이다.[P]/문서함에 넣어 두고 읽어 보자.");
-    desk.spot("photo").look("어린 나를 목말 태운 외삼촌이다./이때는 웃을 줄 아는 분이었다.");
+    desk.spot("photo").look("어린 나와 나란히 선 외삼촌이다./이때는 웃을 줄 아는 분이었다.");
 
     // One spot for the drawer and the key in it: the take question is about the last spot under
     // the pointer, so an item's spot must overlap no other.
