@@ -156,12 +156,10 @@ TEST_F(Bag, ADroppedItemLiesWhereItWasFound) {
 }
 
 TEST_F(Bag, AnItemFoundTwiceTakesOneSlot) {
-    playWith({"IKey", "IKey"});
-    player.openBag();
-    drop("IKey");
-    player.closeBag();
-    player.openBag();
-    EXPECT_TRUE(shows(kItemPicture, "main"));
+    Names items = aBagful();
+    items.insert(items.begin(), "Ia");
+    playWith(items);
+    EXPECT_EQ(bag(), aBagful());
 }
 
 TEST_F(Bag, TheLastTwoItemsBecomeOne) {
