@@ -9,7 +9,6 @@ namespace tolven {
 namespace {
 
 constexpr std::string_view kBetweenRecords = " \t\n\v\f\r;";
-constexpr std::size_t kLongestDataField = 255;
 constexpr std::size_t kLongestStructuralField = 9;
 constexpr std::size_t kLengthBytes = 4;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 // The format of the scenario and of saved games: "#49:0;#42:3;148:1; ... #55;", then its length.
 
 namespace tolven {
+
+/// The reader cuts a longer opcode or argument of a data record to this.
+constexpr std::size_t kLongestDataField = 255;
 
 struct Record {
     Opcode opcode{};

@@ -1,16 +1,14 @@
 #include "scenario/save_text.h"
 
-#include <cstddef>
 #include <utility>
 
 #include "media/decimal.h"
 #include "scenario/ids.h"
+#include "scenario/record_text.h"
 
 namespace tolven {
 
 namespace {
-
-constexpr std::size_t kLongestArgument = 255;
 
 std::string spell(Opcode opcode) {
     return std::to_string(static_cast<int>(opcode));
@@ -18,7 +16,7 @@ std::string spell(Opcode opcode) {
 
 bool readsBack(std::string_view text) {
     constexpr std::string_view kEndsOfText{";\0", 2};
-    return text.size() <= kLongestArgument && leadingNumber(text) != kNoId &&
+    return text.size() <= kLongestDataField && leadingNumber(text) != kNoId &&
            text.find_first_of(kEndsOfText) == std::string_view::npos;
 }
 

@@ -74,9 +74,7 @@ MenuScreenState MenuScreenManager::startNewGame() {
     eventRunner->playMovie("opening");
 
     showLoadingIndicator();
-    if (game->newGame()) return MenuScreenState::SystemMenu;
-    screen->endLoading();
-    return MenuScreenState::Title;
+    return game->newGame() ? MenuScreenState::SystemMenu : MenuScreenState::Title;
 }
 
 void MenuScreenManager::showLoadingIndicator() {

@@ -19,7 +19,6 @@ public:
     bool run();
     void draw();
 
-    MenuScreenState state() const { return currentState_; }
     void setNextState(MenuScreenState state) { nextState_ = state; }
 
     /// An empty picture for the loader to fill.
