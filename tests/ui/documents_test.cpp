@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ protected:
             EXPECT_TRUE(shows(corner, page)) << page;
             player.click(kNext);
         }
-        for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-            EXPECT_TRUE(shows(corner, *page)) << *page << " on the way back";
+        for (const std::string& page : pages | std::views::reverse) {
+            EXPECT_TRUE(shows(corner, page)) << page << " on the way back";
             player.click(kPrevious);
         }
         EXPECT_TRUE(shows(corner, pages.front()));
