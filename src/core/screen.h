@@ -30,6 +30,7 @@ public:
     /// Keeps the view as it is now, for the mosaic to dissolve.
     void captureLayersToComposition();
     void startMosaicTransition() { blockers_.mosaicTransition = true; }
+    bool mosaicRunning() const { return blockers_.mosaicTransition; }
     /// Freezes and dims the room view, until the level is kBackdropOff again.
     void setBackdropLevel(int level);
     void setRoomRipple(bool rippling);

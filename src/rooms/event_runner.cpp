@@ -11,6 +11,7 @@
 #include "scenario/item_event_database.h"
 #include "scenario/world.h"
 #include "ui/cursor_manager.h"
+#include "ui/interface_bar.h"
 #include "ui/message_box_manager.h"
 
 namespace tolven {
@@ -52,7 +53,8 @@ void EventRunner::runEvent(const std::string& name) {
 }
 
 void EventRunner::update() {
-    if (!stepIsOver()) return;
+    // The bag borrows event mode, which must not wake a step that was left behind in room play.
+    if (interfaceBar->bagAnimation().isPlaying() || !stepIsOver()) return;
     clearAwayStep();
     if (hasMoreSteps()) runNextStep();
     else finishEvent();

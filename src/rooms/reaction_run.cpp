@@ -66,7 +66,7 @@ bool ReactionRun::testItems() {
 void ReactionRun::testFlashlight() {
     if (!script_.needsFlashlight) return;
     if (!interfaceBar->isFlashlightLit()) case_ = Case::Not;
-    else script_.needsFlashlight = script_.keepFlashlight;
+    else reaction_.noteFlashlightLit();
 }
 
 void ReactionRun::recordProgress() const {

@@ -41,7 +41,7 @@ private:
     bool hasCursor(CursorKind kind) const;
 
     RectProcess& reaction_;
-    ReactionScript& script_;
+    const ReactionScript& script_;
     const RectProcess* follower_;
     Case& case_;
     std::optional<std::string> usedItemEffect_;

@@ -104,6 +104,8 @@ public:
     /// False while clicks are still missing.
     bool countClick();
     HoverTimer hoverDelayElapsed();
+    /// What has been seen by the flashlight needs it no more, unless the scenario says so.
+    void noteFlashlightLit() { script_.needsFlashlight &= script_.keepFlashlight; }
     /// Empty when there is nothing more to say.
     std::string nextLine(Case which);
 

@@ -53,7 +53,8 @@ bool RoomBlock::offerPointerToRects() {
 }
 
 void RoomBlock::restOffRects() {
-    screen->clearCursorBlockers();
+    // The mosaic counts as a blocker too, and would be gone before its first frame was drawn.
+    if (!screen->mosaicRunning()) screen->clearCursorBlockers();
     cursorManager->setKind(CursorKind::Arrow);
     portraitPanel->setState(CursorKind::Arrow);
     if (world->exchangeBlockHoverFlag(false)) {

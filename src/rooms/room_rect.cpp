@@ -64,10 +64,16 @@ void RoomRect::runHoverTimer() {
     const bool needsLight = first.script().needsFlashlight;
     if (needsLight && !interfaceBar->isFlashlightLit()) return;
 
-    // What only the flashlight shows does not wait a second time.
-    const RectProcess::HoverTimer timer = first.hoverDelayElapsed();
-    const bool shownAgain = needsLight && timer == RectProcess::HoverTimer::Spent;
-    if (timer == RectProcess::HoverTimer::Fired || shownAgain) process();
+    switch (first.hoverDelayElapsed()) {
+    case RectProcess::HoverTimer::Waiting: break;
+    case RectProcess::HoverTimer::Fired:
+        first.noteFlashlightLit();
+        process();
+        break;
+    case RectProcess::HoverTimer::Spent:
+        if (needsLight) process();  // What only the flashlight shows does not wait a second time.
+        break;
+    }
 }
 
 void RoomRect::click() {
@@ -77,8 +83,8 @@ void RoomRect::click() {
     ranInChain_.clear();
 
     for (std::size_t key = 0; key < reactions_.size(); ++key) {
-        if (!mayRun(key)) continue;
         const ReactionScript& script = reactions_[key].script();
+        if (heroState->isProcessDone(reactions_[key].id()) || !script.runsOnClick) continue;
         if (state == Activity::Inactive && !script.activation.hold()) return;
 
         game->setCurrentRect(this);
@@ -90,18 +96,18 @@ void RoomRect::click() {
 
 void RoomRect::continueProcessing() {
     for (std::size_t key = 0; key < reactions_.size(); ++key) {
-        if (!mayRun(key)) continue;
+        if (heroState->isProcessDone(reactions_[key].id())) continue;
+        const ReactionScript& script = reactions_[key].script();
+        if (!script.runsOnClick) {
+            game->setRectContinuationPending(false);  // The next one runs as if it were clicked.
+            continue;
+        }
         // No reaction runs twice in one chain, but one that has become extinct still ends it.
-        if (ranInChain_.contains(key) && !reactions_[key].script().extinction.hold()) continue;
+        if (ranInChain_.contains(key) && !script.extinction.hold()) continue;
         runInChain(key);
         return;
     }
     game->setRectContinuationPending(false);
-}
-
-bool RoomRect::mayRun(std::size_t key) const {
-    const RectProcess& reaction = reactions_[key];
-    return reaction.script().runsOnClick && !heroState->isProcessDone(reaction.id());
 }
 
 bool RoomRect::runInChain(std::size_t key) {

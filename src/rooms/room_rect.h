@@ -57,7 +57,6 @@ private:
     void hover();
     void runHoverTimer();
     void click();
-    bool mayRun(std::size_t key) const;
     /// Runs a reaction as a link of the chain. True if it passed and let the chain go on.
     bool runInChain(std::size_t key);
     /// Runs the current reaction. True when the chain ends with it.
