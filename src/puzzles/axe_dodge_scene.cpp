@@ -70,13 +70,18 @@ DisplayObject* AxeDodgeScene::attachSprite(const std::string& name) {
 }
 
 SceneResult AxeDodgeScene::update() {
+    if (state_ == State::Hit) return SceneResult::Lost;
+    step();
+    return strikesLeft_ == 0 ? SceneResult::Solved : SceneResult::GoOn;
+}
+
+void AxeDodgeScene::step() {
     switch (state_) {
     case State::Waiting: wait(); break;
     case State::Striking: attack(); break;
     case State::Recovering: recover(); break;
-    case State::Hit: return SceneResult::Lost;
+    case State::Hit: break;
     }
-    return strikesLeft_ == 0 ? SceneResult::Solved : SceneResult::GoOn;
 }
 
 void AxeDodgeScene::wait() {

@@ -26,6 +26,7 @@ public:
 private:
     enum class State { Waiting, Striking, Recovering, Hit };
 
+    void step();
     void wait();
     void attack();
     void leanFigure();

@@ -1,7 +1,6 @@
 #include "puzzles/candle_puzzle.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "core/game.h"
@@ -101,13 +100,12 @@ bool CandlePuzzle::isSolved() const {
 void CandlePuzzle::draw() {
     pictures_.drawBackground(layout_.background);
     for (Piece piece = 0; piece < layout_.slots.size(); ++piece) {
-        const Slot& slot = layout_.slots[piece];
-        if (isInSlot(piece)) pictures_.drawSprite(slot.picture, slot.area.topLeft());
+        if (!isInSlot(piece)) continue;
+        pictures_.drawSprite(shelfSpriteName(piece), layout_.slots[piece].area.topLeft());
     }
     for (std::size_t holder = 0; holder < placed_.size(); ++holder) {
         if (!placed_[holder]) continue;
-        const std::string picture = layout_.slots[*placed_[holder]].picture;
-        pictures_.drawSprite(picture + std::to_string(holder + 1),
+        pictures_.drawSprite(shelfSpriteName(*placed_[holder]) + std::to_string(holder + 1),
                              layout_.holders[holder].position);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "media/rect.h"
@@ -48,6 +49,7 @@ private:
     /// A piece goes by the number of its slot.
     using Piece = std::size_t;
 
+    std::string shelfSpriteName(Piece piece) const { return layout_.slots[piece].picture; }
     bool isInSlot(Piece piece) const;
     bool isSolved() const;
     void pointAtSlot(Piece piece);

@@ -96,9 +96,21 @@ SceneResult WineRackPuzzle::update() {
     cursorManager->setKind(CursorKind::Arrow);
 
     if (held_ && inputDevices->rightClicked()) returnBottle();
-    if (const auto place = spotAt(kPlaces, game->pointerPosition())) return pointAtPlace(*place);
+    if (const auto place = placeUnderPointer()) return pointAtPlace(*place);
     if (!held_) pointAtShelf();
     return SceneResult::GoOn;
+}
+
+std::optional<std::size_t> WineRackPuzzle::placeUnderPointer() {
+    return spotAt(kPlaces, game->pointerPosition());
+}
+
+std::optional<std::size_t> WineRackPuzzle::shelfSpotUnderPointer() {
+    return spotAt(kBottles, game->pointerPosition());
+}
+
+bool WineRackPuzzle::isCountingPlace(std::size_t place) {
+    return kPlaces[place].role == Role::Counting;
 }
 
 bool WineRackPuzzle::isBottleAnimating() const {
@@ -122,7 +134,7 @@ SceneResult WineRackPuzzle::pointAtPlace(std::size_t place) {
 }
 
 void WineRackPuzzle::pointAtShelf() {
-    const auto spot = spotAt(kBottles, game->pointerPosition());
+    const auto spot = shelfSpotUnderPointer();
     if (!spot || !shelf_[*spot].isOccupied()) return;
     cursorManager->setKind(CursorKind::Take);
     showPicture(kShelfOutline, kBottles[*spot].area.topLeft());
@@ -145,7 +157,7 @@ void WineRackPuzzle::offerBottle(std::size_t place) {
 void WineRackPuzzle::putBottle(std::size_t place) {
     const Bottle bottle = *std::exchange(held_, std::nullopt);
     rack_[place].putBottle(bottle);
-    if (kPlaces[place].role == Role::Counting) answer_.recordPut(kBottles[bottle].hue);
+    if (isCountingPlace(place)) answer_.recordPut(kBottles[bottle].hue);
     motions_[bottle] = Motion{.position = kPlaces[place].position};
     cursorManager->reset();
     cursorManager->setKind(CursorKind::Take);

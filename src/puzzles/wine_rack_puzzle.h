@@ -63,6 +63,10 @@ private:
         bool playing = false;  ///< From the first frame that is drawn of it.
     };
 
+    static std::optional<std::size_t> placeUnderPointer();
+    static std::optional<std::size_t> shelfSpotUnderPointer();
+    static bool isCountingPlace(std::size_t place);
+
     bool isBottleAnimating() const;
     SceneResult pointAtPlace(std::size_t place);
     void pointAtShelf();
