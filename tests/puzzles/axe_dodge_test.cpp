@@ -51,6 +51,7 @@ struct Strike {
     Side push;
     std::vector<Still> stills;
     bool hits = false;
+    Side stand = Side::Centre;  ///< A side is reached by dodging an earlier strike.
 };
 
 void PrintTo(const Strike& strike, std::ostream* out) {
@@ -73,13 +74,31 @@ const Strike kStrikes[] = {
      Side::Right,
      {{4, 275, "alc", 5, 192}, {7, 350, "al", 10, 147}, {13, 400, "al", 18, 117}}},
     {"SteppingIntoIt", Side::Left, Side::Left, {{7, 50, "ac", 10, 232}}, true},
+    {"DodgedFromTheLeft",
+     Side::Left,
+     Side::Right,
+     {{3, 50, "alc", 4, 386}, {7, 150, "al", 10, 326}},
+     false,
+     Side::Left},
+    {"DodgedFromTheRight",
+     Side::Right,
+     Side::Left,
+     {{4, 325, "arc", 5, 91}, {7, 250, "ar", 10, 136}},
+     false,
+     Side::Right},
 };
 
-class FirstStrike : public AxeDodge, public testing::WithParamInterface<Strike> {};
+class EachStrike : public AxeDodge, public testing::WithParamInterface<Strike> {};
 
-TEST_P(FirstStrike, IsShownStepByStep) {
+TEST_P(EachStrike, IsShownStepByStep) {
     const Strike& strike = GetParam();
-    beginStrikeAt(strike.side);
+    if (strike.stand == Side::Centre) {
+        beginStrikeAt(strike.side);
+    } else {
+        beginStrikeAt(Side::Centre);
+        scenes.push(strike.stand);
+        ASSERT_EQ(scenes.awaitStrike(strike.stand), strike.side);
+    }
     scenes.push(strike.push);
     int step = 1;
     for (const Still& still : strike.stills) {
@@ -94,7 +113,7 @@ TEST_P(FirstStrike, IsShownStepByStep) {
     EXPECT_EQ(inScene(), !strike.hits);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstStrike, testing::ValuesIn(kStrikes),
+INSTANTIATE_TEST_SUITE_P(, EachStrike, testing::ValuesIn(kStrikes),
                          testing::PrintToStringParamName());
 
 TEST_F(AxeDodge, AStepAsideTakesAPushPastTheMiddleBandAndThereIsOneForEachStrike) {
