@@ -45,9 +45,9 @@ TEST_F(Controls, WaitingEventsRunInNameOrderAtTheNextVisitOnly) {
     addSounds({"Ea", "Eb"});
     house.event("b").sound("Eb");
     house.event("a").sound("Ea");
-    ControlBuilder& control = hall.spot("", kLever).handle().changes("H", "h20");
-    control.runs("b").runs("a").marks("heard").record(Opcode::ControlDialogue, kNoId);
+    hall.spot("", kLever).handle().changes("H", "h20").runs("b").runs("a").marks("heard");
     play();
+    heroState->blockState("h20").addPendingDialogue(kNoId);  // As a saved game may have it.
 
     player.click(kLever);
     EXPECT_FALSE(holds("heard"));

@@ -1,5 +1,6 @@
 #include "rooms/event_runner.h"
 #include "rooms/room_fixture.h"
+#include "ui/message_box_manager.h"
 
 namespace tolven {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(Events, TheNextPlayKnowsNothingOfAnEventThatWasCutShort) {
     EXPECT_THAT(machine.movies().playedNames(), ElementsAre("EndingFull", "EndingRoll"));
     player.passes(2);
     ASSERT_TRUE(game->menuScreensActive());
-    EXPECT_EQ(player.dialogue(), "");
+    EXPECT_FALSE(messageBoxManager->isVisible());
     player.newGame();
     EXPECT_FALSE(game->countdownRunning());
 }
@@ -127,15 +128,26 @@ TEST_F(Events, ASceneHasItsCursorAndATextWithinItReturnsToIt) {
     EXPECT_TRUE(showsCursor());
 }
 
-TEST_F(Events, AWaitForTextLastsUntilTheLineIsClosedOrNotAtAllWithoutOne) {
-    event.waitForText().picture("face").waitForText().countdown(50'000);
+TEST_F(Events, AWaitForTextLastsUntilTheLineIsClosed) {
+    event.waitForText().countdown(50'000);
     lever.says("listen");
     playAndPull();
 
     player.wait(1000);
     EXPECT_FALSE(game->countdownRunning());
     EXPECT_EQ(player.readDialogue(), "listen");
-    player.waitForRoom();
+    EXPECT_TRUE(game->countdownRunning());
+}
+
+TEST_F(Events, AWaitForTextEndsAtOnceEvenIfNoLineWasEverShownInThisRun) {
+    event.picture("face").waitForText().countdown(50'000);
+    play();
+    player.save(1);
+    ASSERT_TRUE(player.launch());
+    player.loadFromTitle(1);
+
+    player.click(kLever);
+    EXPECT_LT(timeUntilRoom(), 10);
     EXPECT_TRUE(game->countdownRunning());
 }
 
