@@ -16,9 +16,7 @@ void runWhatWaited(RoomBlockState& state) {
         if (!event.empty()) eventRunner->runEvent(event);
         if (trace != kNoId) heroState->setTrace(trace, true);
     }
-    for (const int dialogueId : state.pendingDialogues()) {
-        if (dialogueId != kNoId) eventRunner->showDialogue(dialogueId);
-    }
+    for (const int dialogueId : state.pendingDialogues()) eventRunner->showDialogue(dialogueId);
     state.clearPending();
 }
 

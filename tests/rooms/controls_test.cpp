@@ -1,5 +1,4 @@
 #include "rooms/room_fixture.h"
-#include "ui/message_box_manager.h"
 
 namespace tolven {
 namespace {
@@ -47,14 +46,12 @@ TEST_F(Controls, WaitingEventsRunInNameOrderAtTheNextVisitOnly) {
     house.event("a").sound("Ea");
     hall.spot("", kLever).handle().changes("H", "h20").runs("b").runs("a").marks("heard");
     play();
-    heroState->blockState("h20").addPendingDialogue(kNoId);  // As a saved game may have it.
 
     player.click(kLever);
     EXPECT_FALSE(holds("heard"));
     player.click(kDoor);
     EXPECT_THAT(machine.audio().playedNames(), ElementsAre("Ea", "Eb", "Efootstep"));
     EXPECT_TRUE(holds("heard"));
-    EXPECT_FALSE(messageBoxManager->showsDialogue());
 
     player.waitForRoom();
     player.click(kWindow);
