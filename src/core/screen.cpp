@@ -125,7 +125,7 @@ void Screen::drawCountdown() const {
 }
 
 void Screen::drawCursor() const {
-    if (discPromptShown_) cursorManager->draw(false);  // Its buttons need the arrow, come what may.
+    if (discPromptShown_) cursorManager->drawArrow();  // Its buttons need it, come what may.
     else if (!blockers_.any()) cursorManager->draw(flags_.flashlightLit);
     else if (messageBoxManager->isVisible() && flags_.flashlightLit) cursorManager->drawLight();
 }

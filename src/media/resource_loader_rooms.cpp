@@ -91,8 +91,7 @@ void ResourceLoader::changeRoomGraphics(const std::string& backgroundName, bool 
 
 void ResourceLoader::loadRoomGraphics(const std::string& backgroundName) {
     const RoomBlock* block = world->currentBlock();
-    // A player who has quit at the disc prompt needs no word about the missing pictures.
-    if (!block || !game->isRunning()) return;
+    if (!block) return;
 
     const PictureFile& backgrounds = backgrounds_[world->currentRoom()->name()];
     if (const auto picture = readRecord(backgrounds, backgroundName)) {

@@ -48,6 +48,7 @@ bool RoomBlock::offerPointerToRects() {
         world->exchangeBlockHoverFlag(true);
         currentRect_ = &rect;
         rect.onMouse();
+        if (!game->isRunning()) break;  // The player has quit at the disc prompt.
     }
     return onRect;
 }

@@ -45,7 +45,7 @@ void World::enterRoom(const std::string& roomName, const std::string& blockName)
     if (!findBlock(roomName, blockName)) return;
 
     currentRoom_ = findRoom(roomName);
-    resourceLoader->loadRoomDirectories(roomName);
+    if (!resourceLoader->loadRoomDirectories(roomName)) return;  // The player has quit.
     currentRoom_->enterBlock(blockName, true);
     currentRoom_->prepareSounds();
 }

@@ -33,6 +33,11 @@ void CursorManager::draw(bool lit) {
     else arrow_.update();
 }
 
+void CursorManager::drawArrow() {
+    placeSprites(false);
+    arrow_.update();
+}
+
 void CursorManager::placeSprites(bool lit) {
     const Point position = inputDevices->mousePosition();
     arrow_.setPosition(position);

@@ -27,6 +27,8 @@ public:
     void reset();
 
     void draw(bool lit);
+    /// The arrow, whatever the hand holds.
+    void drawArrow();
     /// The beam where it was last, for while the player reads.
     void drawLight() { light_.drawLight(); }
 

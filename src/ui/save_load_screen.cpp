@@ -102,8 +102,12 @@ MenuScreenState SaveLoadScreen::update(MenuScreenState mode) {
     inputDevices->mouse().clearClicks();
     if (!slot) return mode;
 
-    if (mode == MenuScreenState::Save) saveSlot(*slot);
-    else if (slots_[*slot].playTime && loadSlot(*slot)) return MenuScreenState::BackToGame;
+    if (mode == MenuScreenState::Save) {
+        saveSlot(*slot);
+    } else if (slots_[*slot].playTime) {
+        if (!game->loadDataOnce()) return MenuScreenState::Title;
+        if (loadSlot(*slot)) return MenuScreenState::BackToGame;
+    }
     return mode;
 }
 
@@ -128,7 +132,6 @@ void SaveLoadScreen::saveSlot(std::size_t slot) {
 }
 
 bool SaveLoadScreen::loadSlot(std::size_t slot) {
-    if (!game->loadDataOnce()) return false;
     const auto savedGame = world->readSavedGame(kSlots[slot].saveFileName);
     if (!savedGame) return false;
 

@@ -228,7 +228,7 @@ TEST_F(Play, TheIntroSceneLetsTheRoomSwimForSixSeconds) {
     stripes.palette[2] = kPlainSprite;
     for (std::size_t i = 0; i < stripes.pixels.size(); i += 3) stripes.pixels[i] = 2;
     hall.background(stripes).spot("mirror", kLever).run("vision").says("누구지?");
-    house.event("vision").waitForTextThenIntro();
+    house.event("vision").waitForText().waitForTextThenIntro();
     play();
     const auto view = [&] {
         player.frames();

@@ -58,14 +58,14 @@ TEST_F(Frame, StacksSpritesByNameThenAnimationsThenTheInterface) {
     addSprite("c", {60, 0});
     addSprite("a", {0, 0});
     hall.animation("0", {80, 0}).loops();
-    addSprite("under the bar", {200, 360});
-    addSprite("under the bag", {200, 10});
+    addSprite("low", {200, 360});
+    addSprite("high", {200, 10});
     play();
 
     EXPECT_TRUE(shows({10, 10}, "a"));
     EXPECT_TRUE(shows({30, 10}, "b"));
     EXPECT_EQ(player.pixelAt({90, 10}), pixelOf(kPlainAnimation));
-    EXPECT_TRUE(shows({210, 374}, "under the bar"));
+    EXPECT_TRUE(shows({210, 374}, "low"));
     EXPECT_TRUE(shows({210, 375}, "inter"));
 
     player.openBag();
@@ -141,6 +141,7 @@ TEST_F(Frame, ADarkRoomShowsOnlyWhereTheBeamFalls) {
     EXPECT_FALSE(showsCursor());
 
     player.click(kDoor);
+    player.frames(2);
     EXPECT_EQ(player.pixelAt(kInTheBeam), pixelOf(kPlainBackground));
 }
 
@@ -165,9 +166,12 @@ TEST_F(Frame, TheDarkCoversNeitherTheBagNorTheDocumentsNorTheMenus) {
 
 TEST_F(Frame, TheCursorIsAwayWhileThePlayerCanDoNothing) {
     const std::function<void()> blockers[] = {
-        [] { screen->startMosaicTransition(); }, [] { screen->beginLoading(); },
-        [] { screen->setEventInFront(); },       [] { screen->setRoomRipple(true); },
-        [] { game->startDelay(10); },            [] { screen->setSceneHidesCursor(true); },
+        [] { screen->startMosaicTransition(); },
+        [] { screen->beginLoading(); },
+        [] { screen->setEventInFront(); },
+        [] { screen->setRoomRipple(true); },
+        [] { game->startDelay(10); },
+        [] { screen->setSceneHidesCursor(true); },
     };
     hall.spot("all", {0, 0, 640, 375}).look("벽이다.");  // Off a hot spot, every pass lifts them.
     play();

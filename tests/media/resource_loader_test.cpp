@@ -241,6 +241,7 @@ TEST_F(Discs, CancellingThePromptEndsTheGameWithoutAnotherWord) {
     addRoomBehindDoor("UD지하제단");
     hall.spot("bell", kTable).handle().changes("UD지하제단", "제단").runs("rite");
     house.event("rite").movie("on the missing disc");
+    hall.spot("same door", kDoor).go("UD지하제단", "제단");
     play();
     player.click(kDoor);
     player.click(kDoor);
@@ -252,7 +253,7 @@ TEST_F(Discs, CancellingThePromptEndsTheGameWithoutAnotherWord) {
         machine.mouse().click();
     });
     EXPECT_FALSE(game->isRunning() || machine.window().exists());
-    EXPECT_THAT(machine.window().messageBoxes, IsEmpty());
+    EXPECT_THAT(machine.window().messageBoxTexts(), IsEmpty());
 }
 
 TEST_F(Discs, TakingOneOutInTheMiddleOfARoomIsAnOpenError) {

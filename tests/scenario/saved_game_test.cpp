@@ -341,10 +341,10 @@ TEST_F(SavedGames, ALoadThatFailsOnTheTitleCanBeFollowedByAnother) {
     machine.files().erase("Data/tolven.tvd");
     player.loadFromTitle(1);
     EXPECT_THAT(machine.window().messageBoxTexts(), ElementsAre("file open error"));
-    EXPECT_TRUE(shows({400, 11}, "titleloadgame"));
+    EXPECT_TRUE(shows({400, 11}, "mmtitle"));
 
     install();
-    player.click(place::slot(1));
+    player.loadFromTitle(1);
     EXPECT_EQ(player.pixelAt(kWall), pixelOf(kStudyColour));
 }
 
