@@ -56,7 +56,7 @@ void tellVault(const Telling& telling) {
     shut.wayBack(kBoiler);
 
     constexpr std::string_view kTooHot =
-        "뜨거워서 손을 넣을 수 없다./[R]보일러의 온도부터[R] 내려야 한다!";
+        "뜨거워서 손을 넣을 수 없다./[P]보일러의 온도부터[P] 내려야 한다!";
     Setting open(telling, kVaultOpen);
     open.animation("burst").hidden().slowedBy(1);
     open.animation("vapour").loops().slowedBy(1);

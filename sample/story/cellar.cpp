@@ -10,9 +10,15 @@ void tellStoreroom(const Telling& telling) {
     Setting store(telling, kStoreroom);
     store.block().dark();
 
-    store.item("IWine(Violet)", "wineViolet", "상자 위에 [P]보라색 포도주 병이[P]/있다.")
+    // No question: while the flashlight is lit, the bar shows no cursor to answer it with.
+    store.sprite("wineViolet");
+    SpotBuilder& bottle = store.spot("wineViolet");
+    bottle.take("IWine(Violet)", "wineViolet")
+        .atOnce()
         .needsFlashlightEveryTime()
         .otherwiseSays(kTooDark);
+    bottle.look("[P]보라색 포도주 병을[P] 가방에 넣었다.").sounds("Etake");
+
     store.spot("chalk")
         .look("분필로 병 네 개를 그려 놓았다./[P]빨강, 보라, 파랑, 노랑.[P]")
         .needsFlashlightEveryTime()

@@ -6,7 +6,7 @@
 namespace tolven {
 namespace {
 
-constexpr Bounds kGunman{220, 80, 420, 335};
+constexpr Bounds kGunman{270, 45, 370, 320};
 constexpr int kBarrierMilliseconds = 120'000;
 
 void tellSteelDoor(const Telling& telling) {
@@ -42,8 +42,9 @@ void tellTunnel(const Telling& telling) {
     SpotBuilder& ahead = tunnel.spot("ahead");
     ahead
         .look(
-            "[R]도끼를 든 인형이[R] 걸어 나온다!~도끼가 내게 곧장 떨어지면/마우스를 옆으로 밀어 "
-            "피하자./빗나갈 때는 가만히 있자.")
+            "[P]도끼를 든 인형이[P] 걸어 나온다!~도끼가 내게 곧장 떨어지면/마우스를 옆으로 밀어 "
+            "피하자./빗나갈 때는 가만히 있자.~"
+            "여섯 번이다. 자, 온다!")
         .cursor(CursorShape::Forward)
         .feels(kStartled);
     ahead.run("axe");
@@ -62,7 +63,8 @@ void tellCave(const Telling& telling) {
     SpotBuilder& gunman = room.block(kCave.block).spot("gunman", kGunman);
     gunman
         .look(
-            "인형이 [R]총을[R] 들어 올린다!~불꽃이 나를 향하면/마우스를 옆으로 밀어 피하자./열 "
+            "인형이 [P]총을[P] 들어 올린다!~불꽃이 붉은 칸을 가리키면/마우스를 옆으로 밀어 "
+            "피하자./열 "
             "발만 버티면 된다.")
         .cursor(CursorShape::Forward)
         .feels(kStartled);

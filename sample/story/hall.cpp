@@ -5,9 +5,9 @@ namespace {
 
 void tellGreatHall(const Telling& telling) {
     Setting hall(telling, kGreatHall);
-    hall.document(
-        "letter",
-        "외삼촌이 내게 남긴 [P]편지다.[P]/오른쪽 아래의 문서 표시를 누르면/읽을 수 있다.");
+    hall.document("letter",
+                  "외삼촌이 내게 남긴 [P]편지다.[P]/오른쪽 아래의 문서 표시를 누르면/읽을 수 있다.~"
+                  "뒤를 돌아보려면/화면 맨 아래의 바닥을 누르자.");
 
     hall.animation("pendulum").loops().slowedBy(1);
     hall.animation("cuckoo").hidden().slowedBy(1);
@@ -33,7 +33,8 @@ void tellGreatHall(const Telling& telling) {
         .otherwiseSays("지하실 문은 잠겨 있다./[P]열쇠를[P] 가방에서 꺼내 써야겠다.")
         .changes(kStoreroom.area.room, kStoreroom.block)
         .says(
-            "아무것도 보이지 않는다.~가방에서 [P]손전등을[P] 사용한 뒤/마우스 오른쪽 단추로 켜자.");
+            "캄캄하다./[P]현관의 손전등이[P] 필요하다.~"
+            "가방에서 손전등을 사용한 뒤/마우스 오른쪽 단추로 켜자.");
     walk(cellarDoor, kStoreroom);
 
     hall.exit("studyDoor", kLibrary).cursor(CursorShape::Left).sounds("Edoor");

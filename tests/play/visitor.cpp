@@ -147,7 +147,7 @@ void Visitor::lightTheCandles() {
 void Visitor::crossTheStoreroom() {
     use("IKey", "cellarDoor");
     player_.rightClick();
-    take("wineViolet");
+    touch("wineViolet");
     walk({"archway"}, "C012");
 }
 

@@ -13,9 +13,13 @@
 namespace tolven {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class WholePlay : public testing::Test {
 protected:
@@ -27,6 +31,10 @@ protected:
     void TearDown() override {
         EXPECT_THAT(machine.window().messageBoxTexts(), IsEmpty());
         EXPECT_THAT(machine.logLines, IsEmpty());
+        // Only empty slots are asked for in vain, and the rooms of disc two on disc one.
+        EXPECT_THAT(machine.files().missing,
+                    Each(AnyOf(StartsWith("Data/savedata"),
+                               AllOf(StartsWith("disc1/Data/"), HasSubstr("지하")))));
     }
 
     void restartFromASave() {
@@ -155,7 +163,7 @@ TEST_F(WholePlay, ACuriousPlayerIsAnsweredEverywhereAndLetInNowhereEarly) {
     examine({"archway", "wineViolet", "chalk"});
     player.rightClick();
     EXPECT_THAT(visitor.touch("chalk"), HasSubstr("분필"));
-    visitor.take("wineViolet");
+    visitor.touch("wineViolet");
     visitor.walk({"archway"}, "C012");
     examine({"barrels", "grate"});
     visitor.walk({"rack"}, "C055");
