@@ -41,7 +41,7 @@ void tellVault(const Telling& telling) {
     telling.house.event("keyBlocks").scene("puzzle4");
     telling.house.event("EVENT(KEY)")
         .waitForText()
-        .animation("burst")
+        .animation("whiteout")
         .withSound("Esteam")
         .countdown(kSteamMilliseconds);
 
@@ -58,7 +58,8 @@ void tellVault(const Telling& telling) {
     constexpr std::string_view kTooHot =
         "뜨거워서 손을 넣을 수 없다./[P]보일러의 온도부터[P] 내려야 한다!";
     Setting open(telling, kVaultOpen);
-    open.animation("burst").hidden().slowedBy(1);
+    // Animations are drawn in name order, and this one must cover the vapour.
+    open.animation("whiteout").hidden().slowedBy(1);
     open.animation("vapour").loops().slowedBy(1);
     open.item("IRuby", "ruby", "편지에 적힌 [P]루비다.[P]")
         .needs(kDialSolved)

@@ -175,7 +175,7 @@ PaintedView vaultOpen() {
                       const Vec from = studio.pointOf(floorPipe);
                       paintSteam(view, {from, from + Vec{64, -60}, 44, 0.2}, phase);
                   });
-    studio.effect("burst", 14, kWholeView, [&](Canvas& view, double phase) {
+    studio.effect("whiteout", 14, kWholeView, [&](Canvas& view, double phase) {
         const Vec from = studio.pointOf(ledge);
         const double force = std::sin(kFullTurn / 2 * (0.05 + phase));
         paintSteam(view, {from, from + Vec{0, -30}, 110 + 480 * phase, 0.75 * force}, phase);
