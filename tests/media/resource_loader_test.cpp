@@ -82,7 +82,7 @@ TEST_F(Pictures, OfABlockComeBackAsThePlayerLeftThem) {
     hall.sprite("lid", {0, 0}).hidden();
     hall.animation("gem", kTable.topLeft()).loops();
     hall.spot("table", kTable).take("IRuby", "gem").atOnce().shows("lid");
-    hall.spot("door", kDoor).go("C", "c7");
+    hall.spot("door", kDoor).go("C", "c7").shows("gem");  // In vain, once it has been taken.
     house.room("C").block("c7").spot("back", kDoor).go("H", "h19");
     play();
 
