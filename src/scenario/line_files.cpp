@@ -14,6 +14,9 @@ constexpr std::size_t kLongestExplanationLine = 998;
 constexpr std::size_t kLongestName = 99;
 constexpr std::size_t kLongestNameText = 49;
 constexpr std::size_t kLongestNumber = 9;
+/// Far more than any house has to say. Each end line files the collected text once more, so without
+/// a limit a small damaged file could ask for gigabytes.
+constexpr std::size_t kMostBytesOfTexts = 16 << 20;
 
 struct SectionKeywords {
     Section section;
@@ -91,6 +94,7 @@ std::vector<NumberedText> collectTexts(const std::vector<std::string_view>& line
                                        TextLine (*classify)(std::string_view), int idStep) {
     std::vector<NumberedText> texts;
     NumberedText collected;
+    std::size_t bytesFiled = 0;
     for (const std::string_view line : lines) {
         const auto [kind, number] = classify(line);
         switch (kind) {
@@ -98,6 +102,8 @@ std::vector<NumberedText> collectTexts(const std::vector<std::string_view>& line
         case TextLine::Class::Number: collected = {number, {}}; break;
         case TextLine::Class::Text: collected.text += line; break;
         case TextLine::Class::End:
+            bytesFiled += collected.text.size();
+            if (bytesFiled > kMostBytesOfTexts) return texts;
             texts.push_back(collected);
             collected.id += idStep;
             break;

@@ -110,6 +110,17 @@ TEST(LineFiles, ExplanationsCountOnByThemselves) {
     }
 }
 
+TEST(LineFiles, EndLinesCannotRepeatATextWithoutLimit) {
+    std::string file;
+    for (int i = 0; i < 2000; ++i) file += std::string(100, 'x') + "\n*\n";
+
+    const std::vector<NumberedText> texts = parseExplanations(file);
+    std::size_t bytes = 0;
+    for (const NumberedText& filed : texts) bytes += filed.text.size();
+    EXPECT_GT(texts.size(), 500U);
+    EXPECT_LT(bytes, 20'000'000U);
+}
+
 TEST(LineFiles, AKeyLineNeedsABlankBeforeItsColon) {
     const Example examples[] = {
         {"ItemName : 7", "ItemName=7"},
