@@ -121,11 +121,24 @@ std::optional<int> lastId(std::string_view text, Opcode opcode) {
     return id;
 }
 
+bool namesPlaceInHouse(std::string_view text) {
+    const auto room = lastId(text, Opcode::SavedRoom);
+    const auto block = lastId(text, Opcode::SavedBlock);
+    return room && block &&
+           world->findBlock(world->roomNameById(*room), world->blockNameById(*block));
+}
+
 }  // namespace
 
 bool World::saveState(std::string_view fileName) {
     if (!currentBlock()) return false;
     const SaveText save = describePlay();
+    // Damaged name tables must not trade the slot's game for one that could never be loaded.
+    if (!namesPlaceInHouse(save.text())) {
+        showFailure("File Write Error", dataPath(fileName) + ": this place has no number");
+        return false;
+    }
+
     StagedFile file(platform->files(), dataPath(fileName));
     for (const std::string& entry : save.entriesLeftOut()) {
         logBadFile(file.path(), "left out, as it would not read back: " + entry);
@@ -146,9 +159,7 @@ std::optional<World::SavedGame> World::readSavedGame(std::string_view fileName) 
     auto text = readRecordText(fileName);
     if (!text) return std::nullopt;
 
-    const auto room = lastId(*text, Opcode::SavedRoom);
-    const auto block = lastId(*text, Opcode::SavedBlock);
-    if (!room || !block || !findBlock(roomNameById(*room), blockNameById(*block))) {
+    if (!namesPlaceInHouse(*text)) {
         showFailure("file open error", dataPath(fileName) + " names no place of this house");
         return std::nullopt;
     }

@@ -251,6 +251,23 @@ TEST_F(SavedGames, AFailedSaveSaysSoAndLeavesTheSlotAsItWas) {
     EXPECT_THAT(shownTimes(), ElementsAre("00  : 00"));
 }
 
+TEST_F(SavedGames, AGameThatCouldNotBeLoadedDoesNotReplaceTheOldOne) {
+    play();
+    player.save(1);
+    const std::string oldGame = file(kSaveFile);
+    // The hall's name now leads to a number under which the house has no block.
+    const std::string number = '#' + std::to_string(house.blockId("study"));
+    machine.files().put("Data/rbindex.dat",
+                        file("Data/rbindex.dat") + number + "\nh19\n&\n" + number + "\nattic\n&\n");
+    machine.files().put("Data/tolven.tvd", recordTextFile("#49:0;#42:0;"));
+    ASSERT_TRUE(player.launch());
+    player.newGame();
+    player.save(1);
+
+    EXPECT_THAT(machine.window().messageBoxTexts(), ElementsAre("File Write Error"));
+    EXPECT_EQ(file(kSaveFile), oldGame);
+}
+
 TEST_F(SavedGames, WhicheverFileOperationFailsTheSlotHoldsTheOldGameOrTheNew) {
     play();
     player.save(1);
