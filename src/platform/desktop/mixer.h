@@ -48,9 +48,10 @@ public:
         return samplesPerSecond >= 100 && samplesPerSecond <= 384'000;
     }
 
-private:
+    /// The next samples of all voices, left and right by turns. The sound card asks for them.
     void fill(std::span<Sint16> output);
 
+private:
     SDL_AudioDeviceID device_ = 0;
     std::mutex mutex_;
     std::vector<Voice*> voices_;
