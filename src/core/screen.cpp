@@ -124,9 +124,16 @@ void Screen::drawCountdown() const {
     else drawClock(kCountdownCorner, seconds, hundredths);
 }
 
+bool Screen::buttonsLieOverRoom() const {
+    return flags_.itemWindowOverlay || flags_.documentOverlay || game->menuScreensActive() ||
+           game->mode() == GameMode::Confirm;
+}
+
 void Screen::drawCursor() const {
+    // The beam falls on the room alone, so it cannot show the way to a button.
+    const bool beamIsCursor = flags_.flashlightLit && !buttonsLieOverRoom();
     if (discPromptShown_) cursorManager->drawArrow();  // Its buttons need it, come what may.
-    else if (!blockers_.any()) cursorManager->draw(flags_.flashlightLit);
+    else if (!blockers_.any()) cursorManager->draw(beamIsCursor);
     else if (messageBoxManager->isVisible() && flags_.flashlightLit) cursorManager->drawLight();
 }
 

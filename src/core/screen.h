@@ -93,6 +93,8 @@ private:
 
     bool backdropOn() const { return flags_.backdropLevel != kBackdropOff; }
 
+    bool buttonsLieOverRoom() const;
+
     void drawFrontScreen() const;
     void drawPlayScreen();
     void drawLayer(Layer& layer) const;

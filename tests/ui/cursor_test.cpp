@@ -86,5 +86,31 @@ TEST_F(Cursor, TheBeamReplacesTheArrowAndAHeldItemTheBeam) {
     EXPECT_TRUE(showsItem("IKey"));
 }
 
+TEST_F(Cursor, ButtonsAreFoundWithTheArrowWhileTheFlashlightIsLit) {
+    hall.dark();
+    house.item("IDiary").diary();
+    layOut("IDiary");
+    playWith({"IFlash(on)"});
+    player.takeInHand("IFlash(on)");
+    player.rightClick();
+
+    player.click(spotOf(0));
+    player.pointAt(place::kTakeYes);
+    EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "at the question";
+    player.click();
+
+    player.click(place::kDocuments);
+    EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "among the documents";
+    player.rightClick();
+
+    player.openBag();
+    EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "in the bag";
+    player.click(place::kSystemMenu);
+    EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "in the menu";
+
+    player.backToGame();
+    EXPECT_THAT(watchArrow(1), ElementsAre(-1));
+}
+
 }  // namespace
 }  // namespace tolven
