@@ -17,6 +17,8 @@ struct Animation {
     Motion motion;
     int first;
     int last;
+
+    constexpr bool holds(int frame) const { return frame >= first && frame <= last; }
 };
 
 /// By number, which for the scenario is the hero's status.
@@ -57,6 +59,10 @@ constexpr int kGestureLots = 7;
 constexpr std::uint32_t kHoldMs = 3000;
 constexpr std::uint32_t kGestureIntervalMs = 10000;
 
+constexpr bool isLook(int animation) {
+    return kAnimations[animation].motion == Motion::Look;
+}
+
 constexpr int lookBackFrom(int look) {
     return look == HeroPortrait::kLookLeft ? HeroPortrait::kLookBackFromLeft
                                            : HeroPortrait::kLookBackFromRight;
@@ -67,8 +73,9 @@ constexpr int lookBackFrom(int look) {
 void HeroPortrait::setAnimation(int animation) {
     if (animation < 0 || animation >= std::ssize(kAnimations) || animation == animation_) return;
 
-    if (kAnimations[animation_].motion == Motion::Look) animation_ = lookBackFrom(animation_);
-    else if (!mustWaitFor(animation)) start(animation);
+    if (isLook(animation_)) animation_ = lookBackFrom(animation_);
+    else if (!mustFinish()) start(animation);
+    else if (isLook(animation) && lookBackFrom(animation) == animation_) resumeLook(animation);
     else if (animation != kIdle) parkedRequest_ = animation;
 }
 
@@ -88,13 +95,15 @@ void HeroPortrait::update() {
     drawOpaqueFrameAt(frame_);
 }
 
-bool HeroPortrait::mustWaitFor(int request) const {
+bool HeroPortrait::mustFinish() const {
     if (mayChange_) return false;
-    switch (animation_) {
-    case kLookBackFromLeft: return request != kLookLeft;
-    case kLookBackFromRight: return request != kLookRight;
-    default: return animation_ == kNeverCutShort;
-    }
+    return kAnimations[animation_].motion == Motion::LookBack || animation_ == kNeverCutShort;
+}
+
+/// His head turns again from where it is.
+void HeroPortrait::resumeLook(int look) {
+    if (kAnimations[look].holds(frame_)) animation_ = look;
+    else start(look);
 }
 
 void HeroPortrait::begin(int animation) {
@@ -169,7 +178,7 @@ void HeroPortrait::stepLookBack() {
     // When he was not looking that way there is nothing to take back, and counting down from some
     // other animation's frame would run through all of his faces.
     const Animation& look = kAnimations[animation_];
-    if (frame_ > look.first && frame_ <= look.last) --frame_;
+    if (look.holds(frame_) && frame_ > look.first) --frame_;
     else start(kIdle);
 }
 

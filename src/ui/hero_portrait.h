@@ -27,7 +27,8 @@ public:
     void update() override;
 
 private:
-    bool mustWaitFor(int request) const;
+    bool mustFinish() const;
+    void resumeLook(int look);
     void begin(int animation);
     void start(int animation);
 

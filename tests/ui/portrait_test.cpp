@@ -74,6 +74,16 @@ TEST_F(Portrait, HeLooksWhereThePointerLeadsAndBack) {
     EXPECT_THAT(gesturesAfter(14, 40), ElementsAre(13, 12, 11, 10));
 }
 
+TEST_F(Portrait, ALookThatIsTakenUpAgainDoesNotJerkHisHead) {
+    play();
+    player.pointAt(kLeft);
+    player.frames(20);
+    player.pointAt(kWall);
+    player.frames(2);
+    player.pointAt(kLeft);
+    EXPECT_THAT(faces(20), Each(AnyOf(8, 9)));
+}
+
 TEST_F(Portrait, AHastyPointerDoesNotRunHimThroughAllHisFaces) {
     play();
     player.pointAt(kRight);
