@@ -1,10 +1,10 @@
-#include <cstdint>
 #include <string>
 
 #include "core/game.h"
 #include "rooms/hero_state.h"
 #include "scenario/item_event_database.h"
 #include "scenario/record_interpreter.h"
+#include "scenario/save_summary.h"
 #include "scenario/world.h"
 #include "ui/document_viewer.h"
 #include "ui/interface_bar.h"
@@ -12,11 +12,6 @@
 
 namespace tolven {
 namespace {
-
-std::uint32_t playTimeMs(std::uint32_t hours, std::uint32_t minutes) {
-    constexpr std::uint32_t kMinuteMs = 60000;
-    return (hours * 60 + minutes) * kMinuteMs;
-}
 
 /// The saved music is passed over: each room's reactions start their own.
 void applyToInterface(const Record& record) {
@@ -102,7 +97,7 @@ void RecordInterpreter::applyToSavedHead(const Record& record) {
     case Opcode::PlayHours: head.playHours = record.number(); break;
     case Opcode::PlayMinutes:
         head.playMinutes = record.number();
-        game->setPlayTimeMs(playTimeMs(head.playHours, head.playMinutes));
+        game->setPlayTimeMs(PlayTime{head.playHours, head.playMinutes}.toMilliseconds());
         break;
     case Opcode::SavedRoom: head.roomName = world->roomNameById(record.number()); break;
     case Opcode::SavedBlock: head.blockName = world->blockNameById(record.number()); break;

@@ -3,7 +3,6 @@
 #include "scenario/record_text.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr std::uint32_t kMillisecondsPerMinute = 60'000;
@@ -14,6 +13,11 @@ constexpr int kMinutesPerHour = 60;
 PlayTime PlayTime::fromMilliseconds(std::uint32_t milliseconds) {
     const auto minutes = static_cast<int>(milliseconds / kMillisecondsPerMinute);
     return {minutes / kMinutesPerHour, minutes % kMinutesPerHour};
+}
+
+std::uint32_t PlayTime::toMilliseconds() const {
+    // Unsigned, since a file may hold any numbers.
+    return (static_cast<std::uint32_t>(hours) * kMinutesPerHour + minutes) * kMillisecondsPerMinute;
 }
 
 std::optional<SaveSummary> readSlotSummary(std::string_view text) {

@@ -12,6 +12,7 @@ struct PlayTime {
     int minutes = 0;
 
     static PlayTime fromMilliseconds(std::uint32_t milliseconds);
+    std::uint32_t toMilliseconds() const;
 };
 
 /// What a save slot shows of its saved game.

@@ -7,7 +7,6 @@
 #include "scenario/record_text.h"
 
 namespace tolven {
-
 namespace {
 
 std::string spell(Opcode opcode) {

@@ -1,3 +1,5 @@
+#include "scenario/world.h"
+
 #include <utility>
 
 #include "core/game.h"
@@ -9,13 +11,11 @@
 #include "scenario/record_text.h"
 #include "scenario/save_summary.h"
 #include "scenario/save_text.h"
-#include "scenario/world.h"
 #include "ui/document_viewer.h"
 #include "ui/interface_bar.h"
 #include "ui/item_window.h"
 
 namespace tolven {
-
 namespace {
 
 template <class Values>
@@ -28,7 +28,7 @@ void addTable(SaveText& save, Opcode keyOpcode, Opcode valueOpcode, const Table&
     for (const auto& [key, value] : table) save.addEntry({{keyOpcode, key}, {valueOpcode, value}});
 }
 
-// The save slots read no further than these four records.
+/// The save slots read no further than these four records.
 void addHead(SaveText& save) {
     const PlayTime playTime = PlayTime::fromMilliseconds(game->playTimeMs());
     save.add(Opcode::PlayHours, playTime.hours);

@@ -9,11 +9,13 @@
 
 namespace tolven {
 
+constexpr std::string_view kButtonSound = "Eclick3";
+
 /// A clickable area with two pictures. The code tells its owner what a click means.
 template <class Code>
 struct Button {
     Code code{};
-    std::string_view normalSpriteName;
+    std::string_view normalSpriteName;  ///< Empty for a button that is painted on its page.
     std::string_view hoverSpriteName;
     Bounds bounds;
 

@@ -6,7 +6,7 @@ namespace tolven {
 
 Global<CursorImages> cursorImages;
 
-void CursorImages::select(const std::string& name) {
+void CursorImages::select(std::string_view name) {
     current_ = find(name);
     cursorManager->setHolding();
 }

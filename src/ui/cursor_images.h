@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/global.h"
 #include "media/display_object.h"
@@ -12,11 +12,11 @@ namespace tolven {
 class CursorImages {
 public:
     /// An empty picture in the place of any of that name.
-    DisplayObject& add(const std::string& name) { return images_.add(name); }
-    DisplayObject* find(const std::string& name) { return images_.findSprite(name); }
+    DisplayObject& add(std::string_view name) { return images_.add(name); }
+    DisplayObject* find(std::string_view name) { return images_.findSprite(name); }
 
     /// Puts the picture into the player's hand. With an unknown name he holds the arrow.
-    void select(const std::string& name);
+    void select(std::string_view name);
     bool hasCurrent() const { return current_ != nullptr; }
     void setPosition(Point position);
     void drawCurrent();

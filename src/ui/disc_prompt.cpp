@@ -9,7 +9,6 @@ Global<DiscPrompt> discPrompt;
 
 namespace {
 
-/// The buttons are painted into the picture; only their lit forms are pictures of their own.
 struct Question {
     std::string_view pictureName;
     Button<DiscAnswer> buttons[2];

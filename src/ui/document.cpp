@@ -10,7 +10,6 @@
 #include "ui/button.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr Button<Document::Turn> kNextButton{
@@ -18,8 +17,7 @@ constexpr Button<Document::Turn> kNextButton{
 constexpr Button<Document::Turn> kPreviousButton{
     Document::Turn::Backward, "pre(off)", "pre(on)", {6, 142, 46, 375}};
 
-constexpr std::string_view kHeadingName = "document";
-constexpr Point kHeadingPosition{196, 1};
+constexpr PlacedSprite kHeading{"document", {196, 1}};
 
 // The file lies open at two pages.
 constexpr Point kLeftPage{94, 103};
@@ -54,7 +52,7 @@ void Document::open() {
         loadPicture(button.normalSpriteName, false);
         loadPicture(button.hoverSpriteName, false);
     }
-    loadPicture(kHeadingName, true);
+    loadPicture(kHeading.name, true);
     if (kind_ == DocumentKind::Paper) loadPapers();
     else loadFixedPages();
 
@@ -127,7 +125,7 @@ void Document::draw() {
     if (kind_ == DocumentKind::File) drawSpread();
     else drawPage(0, binding.pagePosition);
 
-    sprites_.drawAt(kHeadingName, kHeadingPosition);
+    sprites_.drawAt(kHeading.name, kHeading.position);
     kNextButton.draw(sprites_, nextHovered_);
     kPreviousButton.draw(sprites_, previousHovered_);
 }
@@ -139,7 +137,7 @@ void Document::drawPage(int offset, Point position) {
     page->update();
 }
 
-// A turning page slides from one side to the other, over the two that lie still.
+/// A turning page slides from one side to the other, over the two that lie still.
 void Document::drawSpread() {
     const Point turningPage{turnX_, kRightPage.y};
     switch (turn_) {

@@ -1,6 +1,7 @@
 #include "ui/document_viewer.h"
 
 #include "core/game.h"
+#include "core/lookup.h"
 #include "core/screen.h"
 #include "media/input_devices.h"
 
@@ -48,7 +49,7 @@ bool DocumentViewer::update() {
 }
 
 bool DocumentViewer::updateChooser() {
-    const auto kind = kindButtons_.hitTest(game->pointerPosition());
+    const auto kind = hitTestChooser();
     if (inputDevices->leftClicked()) {
         if (kind) openDocument(*kind);
     } else if (inputDevices->rightClicked()) {
@@ -58,11 +59,15 @@ bool DocumentViewer::updateChooser() {
     return true;
 }
 
+std::optional<DocumentKind> DocumentViewer::hitTestChooser() {
+    return kindButtons_.hitTest(game->pointerPosition());
+}
+
 void DocumentViewer::openDocument(DocumentKind kind) {
-    const auto found = documents_.find(kind);
-    if (found == documents_.end() || found->second.pages().empty()) return;
+    Document* document = findIn(documents_, kind);
+    if (!document || document->pages().empty()) return;
     game->setViewerInFront(true);
-    openDocument_ = &found->second;
+    openDocument_ = document;
     openDocument_->open();
 }
 

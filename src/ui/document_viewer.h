@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "core/global.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     bool updateChooser();
+    std::optional<DocumentKind> hitTestChooser();
     void openDocument(DocumentKind kind);
     void closeDocument();
 

@@ -1,12 +1,11 @@
 #include "ui/interface_bar.h"
 
-#include <utility>
-
 #include "core/game.h"
 #include "core/screen.h"
 #include "media/input_devices.h"
 #include "media/rect.h"
 #include "media/sound_manager.h"
+#include "ui/button.h"
 #include "ui/cursor_manager.h"
 #include "ui/portrait_panel.h"
 
@@ -24,7 +23,7 @@ constexpr std::string_view kFlashlightUnlit = "flash(gray)";
 constexpr std::string_view kDocuments = "doc";
 constexpr std::string_view kNextMark = "nextmark";
 
-constexpr std::pair<std::string_view, Point> kPlaces[] = {
+constexpr PlacedSprite kPlacedSprites[] = {
     {kBackground, {0, kBarTop}}, {kFlashlightLit, {583, 397}}, {kFlashlightUnlit, {574, 394}},
     {kDocuments, {577, 425}},    {kNextMark, {400, 447}},
 };
@@ -48,10 +47,10 @@ bool iconsAreLocked() {
 
 }  // namespace
 
-DisplayObject& InterfaceBar::addSprite(const std::string& name) {
+DisplayObject& InterfaceBar::addSprite(std::string_view name) {
     DisplayObject& sprite = sprites_.add(name);
-    for (const auto& [placedName, place] : kPlaces) {
-        if (name == placedName) sprite.setPosition(place);
+    for (const PlacedSprite& placed : kPlacedSprites) {
+        if (name == placed.name) sprite.setPosition(placed.position);
     }
     return sprite;
 }
@@ -71,8 +70,9 @@ void InterfaceBar::update() {
     }
 
     cursorManager->setKind(CursorKind::Arrow);
-    if (play_.question) awaitAnswer();
-    else if (inputDevices->leftClicked() && !iconsAreLocked()) onClick(hitTest(pointer));
+    if (play_.question) return awaitAnswer();
+    const auto area = hitTest(pointer);
+    if (area && inputDevices->leftClicked() && !iconsAreLocked()) onClick(*area);
 }
 
 /// A dialogue always ends in room play, even one that interrupted a question or the open bag. The
@@ -83,30 +83,25 @@ void InterfaceBar::reclaimFromRoomPlay() {
     else if (bag_.isOpen() && !bag_.isPlaying()) game->enterItemWindowMode();
 }
 
-InterfaceBar::Area InterfaceBar::hitTest(Point point) {
-    if (kBagArea.contains(point)) return Area::Bag;
-    if (kDocumentsArea.contains(point)) return Area::Documents;
-    if (kPortraitArea.contains(point)) return Area::Portrait;
-    return Area::None;
+std::optional<InterfaceBar::Area> InterfaceBar::hitTest(Point pointer) {
+    if (kBagArea.contains(pointer)) return Area::Bag;
+    if (kDocumentsArea.contains(pointer)) return Area::Documents;
+    if (kPortraitArea.contains(pointer)) return Area::Portrait;
+    return std::nullopt;
 }
 
 void InterfaceBar::onClick(Area area) {
     switch (area) {
     case Area::Bag:
-        playClickSound();
+        soundManager->playEffect(kButtonSound);
         if (!game->hasItemInHand()) toggleBag();
         break;
     case Area::Documents:
-        playClickSound();
+        soundManager->playEffect(kButtonSound);
         openDocuments();
         break;
     case Area::Portrait: onPortraitClick(); break;
-    case Area::None: break;
     }
-}
-
-void InterfaceBar::playClickSound() {
-    soundManager->playEffect("Eclick3");
 }
 
 void InterfaceBar::toggleBag() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "core/global.h"
 #include "media/display_object.h"
@@ -12,7 +12,7 @@
 namespace tolven {
 
 /// The two yes/no boxes: for what a hot spot offers, and for the item window's use and drop.
-enum class ConfirmKind { PickUp = 1, ItemWindow = 2 };
+enum class ConfirmKind { PickUp, ItemWindow };
 
 /// The strip below the room: the bag, the documents, the flashlight, and the portrait as the mouth
 /// for the chewing gum. It also takes the answers to the play screen's questions.
@@ -21,7 +21,7 @@ public:
     // The bar and its icons (interface_bar.cpp).
 
     /// An empty picture in the place of any of that name, placed as its name demands.
-    DisplayObject& addSprite(const std::string& name);
+    DisplayObject& addSprite(std::string_view name);
     BagAnimation& createBagAnimation();
     BagAnimation& bagAnimation() { return bag_; }
 
@@ -56,7 +56,7 @@ public:
     void resumeChewing(int elapsedMs);
 
 private:
-    enum class Area { None, Bag, Documents, Portrait };
+    enum class Area { Bag, Documents, Portrait };
 
     /// What the end of a play wipes.
     struct Play {
@@ -71,10 +71,10 @@ private:
         int chewedBeforeLoadMs = 0;
     };
 
-    static Area hitTest(Point point);
+    DisplayObject* findSprite(std::string_view name) { return sprites_.findSprite(name); }
+    static std::optional<Area> hitTest(Point pointer);
     void reclaimFromRoomPlay();
     void onClick(Area area);
-    static void playClickSound();
     void openDocuments() const;
     void showIcons();
 

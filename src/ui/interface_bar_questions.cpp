@@ -1,11 +1,15 @@
 #include "ui/interface_bar.h"
 
+#include <array>
+
 #include "core/game.h"
 #include "media/input_devices.h"
 #include "media/rect.h"
+#include "media/sound_manager.h"
 #include "rooms/hero_state.h"
 #include "rooms/rect_process.h"
 #include "scenario/world.h"
+#include "ui/button.h"
 #include "ui/item_window.h"
 #include "ui/message_box_manager.h"
 
@@ -13,30 +17,31 @@ namespace tolven {
 namespace {
 
 struct Answer {
-    std::string_view highlight;
-    Point place;
+    PlacedSprite highlight;
     Bounds area;
 };
 
 struct ConfirmBox {
-    std::string_view picture;
-    Point place;
+    PlacedSprite picture;
     Answer yes;
     Answer no;
+
+    /// From the back to the front.
+    constexpr std::array<PlacedSprite, 3> sprites() const {
+        return {picture, yes.highlight, no.highlight};
+    }
 };
 
 constexpr ConfirmBox kPickUpBox{
-    "ayesno",
-    {360, 448},
-    {"zyes", {360, 447}, {360, 447, 392, 465}},
-    {"zno", {404, 448}, {404, 448, 424, 465}},
+    {"ayesno", {360, 448}},
+    {{"zyes", {360, 447}}, {360, 447, 392, 465}},
+    {{"zno", {404, 448}}, {404, 448, 424, 465}},
 };
 
 constexpr ConfirmBox kItemWindowBox{
-    "byesno",
-    {402, 293},
-    {"yes", {402, 293}, {402, 293, 426, 316}},
-    {"no", {402, 293}, {427, 293, 450, 316}},
+    {"byesno", {402, 293}},
+    {{"yes", {402, 293}}, {402, 293, 426, 316}},
+    {{"no", {402, 293}}, {427, 293, 450, 316}},
 };
 
 constexpr const ConfirmBox& boxOf(ConfirmKind kind) {
@@ -62,31 +67,28 @@ void acceptOffer(const RectProcess& offer) {
 void InterfaceBar::openConfirm(ConfirmKind kind) {
     closeConfirm();
     const ConfirmBox& box = boxOf(kind);
-    sprites_.place(box.yes.highlight, box.yes.place);
-    sprites_.place(box.no.highlight, box.no.place);
-    sprites_.place(box.picture, box.place);
-    sprites_.setVisible(box.picture, true);
+    for (const auto& [name, position] : box.sprites()) sprites_.place(name, position);
+    sprites_.setVisible(box.picture.name, true);
     play_.question = kind;
 }
 
 void InterfaceBar::closeConfirm() {
     if (!play_.question) return;
     hideHighlights();
-    sprites_.setVisible(boxOf(*play_.question).picture, false);
+    sprites_.setVisible(boxOf(*play_.question).picture.name, false);
     play_.question.reset();
 }
 
 void InterfaceBar::hideHighlights() {
     if (!play_.question) return;
     const ConfirmBox& box = boxOf(*play_.question);
-    sprites_.setVisible(box.yes.highlight, false);
-    sprites_.setVisible(box.no.highlight, false);
+    sprites_.setVisible(box.yes.highlight.name, false);
+    sprites_.setVisible(box.no.highlight.name, false);
 }
 
 void InterfaceBar::drawConfirmOverFlashlight() {
-    const auto& [picture, place, yes, no] = kItemWindowBox;
-    for (const std::string_view name : {picture, yes.highlight, no.highlight}) {
-        DisplayObject* sprite = sprites_.findSprite(name);
+    for (const PlacedSprite& placed : kItemWindowBox.sprites()) {
+        DisplayObject* sprite = findSprite(placed.name);
         if (sprite && sprite->isVisible()) sprite->update();
     }
 }
@@ -99,11 +101,11 @@ void InterfaceBar::awaitAnswer() {
     const bool yes = box.yes.area.contains(game->pointerPosition());
     if (!yes && !box.no.area.contains(game->pointerPosition())) return;
     if (!inputDevices->leftClicked()) {
-        sprites_.setVisible((yes ? box.yes : box.no).highlight, true);
+        sprites_.setVisible((yes ? box.yes : box.no).highlight.name, true);
         return;
     }
 
-    playClickSound();
+    soundManager->playEffect(kButtonSound);
     closeConfirm();
     messageBoxManager->hide();
     if (kind == ConfirmKind::PickUp) answerPickUp(yes);
@@ -127,7 +129,7 @@ void InterfaceBar::answerPickUp(bool yes) {
 
 void InterfaceBar::answerItemWindow(bool yes) {
     game->returnToItemWindow();
-    if (!yes) itemWindow->cancelPending();
+    if (!yes) itemWindow->clearActionFlags();
     else if (itemWindow->pending() == ItemWindow::Pending::Drop) itemWindow->dropSelected();
     else if (itemWindow->pending() == ItemWindow::Pending::Use) itemWindow->useSelected();
 }

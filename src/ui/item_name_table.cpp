@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/lookup.h"
 #include "platform/code_page.h"
 
 namespace tolven {
@@ -70,14 +71,12 @@ constexpr DisplayName kDisplayNames[] = {
 
 }  // namespace
 
-ItemNameTable::ItemNameTable() {
+void ItemNameTable::fill() {
     for (const auto& [item, shown] : kDisplayNames) names_[toCp949(item)] = toCp949(shown);
 }
 
 std::optional<std::string> ItemNameTable::lookup(const std::string& itemName) const {
-    const auto found = names_.find(itemName);
-    if (found == names_.end()) return std::nullopt;
-    return found->second;
+    return valueIn(names_, itemName);
 }
 
 }  // namespace tolven

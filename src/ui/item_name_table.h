@@ -11,11 +11,13 @@ namespace tolven {
 /// What the player would call the items that the data files know by other names.
 class ItemNameTable {
 public:
-    ItemNameTable();
+    ItemNameTable() { fill(); }
 
     std::optional<std::string> lookup(const std::string& itemName) const;
 
 private:
+    void fill();
+
     std::map<std::string, std::string> names_;
 };
 

@@ -4,11 +4,11 @@
 
 #include "core/game.h"
 #include "media/input_devices.h"
-#include "media/rect.h"
 #include "media/sound_manager.h"
 #include "platform/code_page.h"
 #include "scenario/item_event_database.h"
 #include "scenario/world.h"
+#include "ui/button.h"
 #include "ui/interface_bar.h"
 #include "ui/message_box_manager.h"
 
@@ -18,40 +18,32 @@ Global<ItemWindow> itemWindow;
 
 namespace {
 
-using Button = ItemWindow::Button;
+using Action = ItemWindow::Action;
 
-constexpr std::string_view kWindow = "main";
-constexpr Point kWindowPlace{120, 25};
+constexpr PlacedSprite kWindow{"main", {120, 25}};
 
-/// The buttons are painted on the window; a button's own sprite is its highlight.
-struct WindowButton {
-    Button button;
-    std::string_view sprite;
-    Bounds area;
-};
-
-constexpr WindowButton kButtons[] = {
-    {Button::Use, "use", {377, 59, 470, 90}},
-    {Button::View, "view", {377, 97, 470, 128}},
-    {Button::Drop, "drop", {377, 134, 470, 165}},
-    {Button::Combine, "comp", {377, 172, 470, 203}},
-    {Button::SystemMenu, "sys", {377, 209, 470, 240}},
-    {Button::Previous, "la", {195, 205, 215, 225}},
-    {Button::Next, "ra", {324, 204, 344, 224}},
+constexpr Button<Action> kButtons[] = {
+    {Action::Use, "", "use", {377, 59, 470, 90}},
+    {Action::View, "", "view", {377, 97, 470, 128}},
+    {Action::Drop, "", "drop", {377, 134, 470, 165}},
+    {Action::Combine, "", "comp", {377, 172, 470, 203}},
+    {Action::SystemMenu, "", "sys", {377, 209, 470, 240}},
+    {Action::Previous, "", "la", {195, 205, 215, 225}},
+    {Action::Next, "", "ra", {324, 204, 344, 224}},
 };
 
 /// By the number of free slots.
 constexpr std::array<std::string_view, ItemWindow::kSlotCount + 1> kGauges = {
     "c00", "c01", "c02", "c03", "c04", "c05", "c06", "c07", "c08", "c09", "c10",
 };
-constexpr Point kGaugePlace{312, 80};
+constexpr Point kGaugePosition{312, 80};
 
-std::optional<Point> placeOfSprite(std::string_view name) {
-    if (name == kWindow) return kWindowPlace;
-    for (const WindowButton& button : kButtons) {
-        if (name == button.sprite) return button.area.topLeft();
+std::optional<Point> positionOfSprite(std::string_view name) {
+    if (name == kWindow.name) return kWindow.position;
+    for (const auto& button : kButtons) {
+        if (name == button.hoverSpriteName) return button.position();
     }
-    if (std::ranges::find(kGauges, name) != kGauges.end()) return kGaugePlace;
+    if (std::ranges::find(kGauges, name) != kGauges.end()) return kGaugePosition;
     return std::nullopt;
 }
 
@@ -61,73 +53,78 @@ void askForSecondItem() {
 
 }  // namespace
 
-DisplayObject* ItemWindow::addWindowSprite(const std::string& name) {
-    const std::optional<Point> place = placeOfSprite(name);
-    if (!place) return nullptr;
+DisplayObject* ItemWindow::addWindowSprite(std::string_view name) {
+    const auto position = positionOfSprite(name);
+    if (!position) return nullptr;
     DisplayObject& sprite = windowSprites_.add(name);
-    sprite.setPosition(*place);
+    sprite.setPosition(*position);
     return &sprite;
 }
 
-DisplayObject& ItemWindow::addItemSprite(const std::string& name) {
+DisplayObject& ItemWindow::addItemSprite(std::string_view name) {
     return itemPictures_.add(name);
 }
 
 void ItemWindow::open() {
     play_.combineSource = nullptr;
-    cancelPending();
+    clearActionFlags();
     play_.slotCursor = 0;
     if (play_.slots.front()) select(0);
 }
 
 void ItemWindow::draw() {
-    windowSprites_.draw(kWindow);
-    for (const WindowButton& button : kButtons) {
-        if (isHighlighted(button.button)) windowSprites_.draw(button.sprite);
+    windowSprites_.draw(kWindow.name);
+    for (const auto& button : kButtons) {
+        if (isHighlighted(button.code)) windowSprites_.draw(button.hoverSpriteName);
     }
-    windowSprites_.draw(kGauges[kSlotCount - play_.items.size()]);
+    showGauge();
     if (play_.selected) itemPictures_.draw(play_.selected->name());
 }
 
-bool ItemWindow::isHighlighted(Button button) const {
-    if (button == Button::Use && play_.pending == Pending::Use) return true;
-    if (button == Button::Drop && play_.pending == Pending::Drop) return true;
-    if (button == Button::Combine && play_.combineSource) return true;
-    const bool isArrow = button == Button::Previous || button == Button::Next;
-    return button == play_.pointed && (isArrow || isIdle());
+bool ItemWindow::isHighlighted(Action action) const {
+    if (action == Action::Use && play_.pending == Pending::Use) return true;
+    if (action == Action::Drop && play_.pending == Pending::Drop) return true;
+    if (action == Action::Combine && play_.combineSource) return true;
+    const bool isArrow = action == Action::Previous || action == Action::Next;
+    return action == play_.pointed && (isArrow || isIdle());
+}
+
+void ItemWindow::showGauge() {
+    windowSprites_.draw(kGauges[kSlotCount - play_.items.size()]);
 }
 
 void ItemWindow::update() {
     if (play_.pending == Pending::Drop) return;
 
-    const Button button = hitTest(game->pointerPosition());
+    const auto action = hitTest(game->pointerPosition());
     if (inputDevices->leftClicked()) {
-        onButton(button);
-        if (button != Button::None) inputDevices->mouse().clearClicks();
-        pointAt(button, "inter1");
+        if (action) {
+            onButton(*action);
+            inputDevices->mouse().clearClicks();
+        }
+        pointAt(action, "inter1");
     } else if (inputDevices->rightClicked()) {
         onRightClick();
     } else {
-        pointAt(button, "inter2");
+        pointAt(action, "inter2");
     }
 }
 
-Button ItemWindow::hitTest(Point point) {
-    for (const WindowButton& button : kButtons) {
-        if (button.area.contains(point)) return button.button;
+std::optional<Action> ItemWindow::hitTest(Point pointer) {
+    for (const auto& button : kButtons) {
+        if (button.contains(pointer)) return button.code;
     }
-    return Button::None;
+    return std::nullopt;
 }
 
-void ItemWindow::pointAt(Button button, std::string_view sound) {
-    const bool isNew = button != Button::None && button != play_.pointed;
-    if (isNew && isIdle()) soundManager->playEffect(sound);
-    play_.pointed = button;
+void ItemWindow::pointAt(std::optional<Action> action, std::string_view sound) {
+    if (action && action != play_.pointed && isIdle()) soundManager->playEffect(sound);
+    play_.pointed = action;
 }
 
 void ItemWindow::onRightClick() {
     if (play_.pending != Pending::Nothing) return;
-    soundManager->playEffect("Eclick3");
+    soundManager->playEffect(kButtonSound);
     if (play_.combineSource) {
         messageBoxManager->hide();
         play_.combineSource = nullptr;
@@ -136,27 +133,26 @@ void ItemWindow::onRightClick() {
     }
 }
 
-void ItemWindow::onButton(Button button) {
-    if (!accepts(button)) return;
-    switch (button) {
-    case Button::Use: askToUse(); break;
-    case Button::View: explainSelected(); break;
-    case Button::Drop: askToDrop(); break;
-    case Button::Combine: play_.combineSource ? finishCombining() : beginCombining(); break;
-    case Button::SystemMenu: openSystemMenu(); break;
-    case Button::Previous: browse(Direction::Backwards); break;
-    case Button::Next: browse(Direction::Forwards); break;
-    case Button::None: break;
+void ItemWindow::onButton(Action action) {
+    if (!accepts(action)) return;
+    switch (action) {
+    case Action::Use: askToUse(); break;
+    case Action::View: explainSelected(); break;
+    case Action::Drop: askToDrop(); break;
+    case Action::Combine: play_.combineSource ? finishCombining() : beginCombining(); break;
+    case Action::SystemMenu: openSystemMenu(); break;
+    case Action::Previous: browse(Direction::Backwards); break;
+    case Action::Next: browse(Direction::Forwards); break;
     }
 }
 
-bool ItemWindow::accepts(Button button) const {
+bool ItemWindow::accepts(Action action) const {
     if (play_.pending != Pending::Nothing) return false;
-    switch (button) {
-    case Button::SystemMenu: return isIdle() && !game->isPlainCountdownRunning();
-    case Button::Combine: return play_.selected && play_.selected != play_.combineSource;
-    case Button::Previous: return play_.items.size() > 1;
-    case Button::Next: return !play_.items.empty();
+    switch (action) {
+    case Action::SystemMenu: return isIdle() && !game->isPlainCountdownRunning();
+    case Action::Combine: return play_.selected && play_.selected != play_.combineSource;
+    case Action::Previous: return play_.items.size() > 1;
+    case Action::Next: return !play_.items.empty();
     default: return play_.selected && isIdle();
     }
 }

@@ -22,7 +22,7 @@ public:
 
     /// The question that waits for the player's yes or no.
     enum class Pending { Nothing, Use, Drop };
-    enum class Button { None, Use, View, Drop, Combine, SystemMenu, Previous, Next };
+    enum class Action { Use, View, Drop, Combine, SystemMenu, Previous, Next };
 
     // What is in the bag (item_window_bag.cpp).
 
@@ -48,15 +48,15 @@ public:
     bool retakeHeldItem();
 
     Pending pending() const { return play_.pending; }
-    void cancelPending() { play_.pending = Pending::Nothing; }
+    void clearActionFlags() { play_.pending = Pending::Nothing; }
     void useSelected();
     void dropSelected();
 
     // The window (item_window.cpp).
 
     /// Null for a name that is no part of the window.
-    DisplayObject* addWindowSprite(const std::string& name);
-    DisplayObject& addItemSprite(const std::string& name);
+    DisplayObject* addWindowSprite(std::string_view name);
+    DisplayObject& addItemSprite(std::string_view name);
 
     /// Shows the item of the first slot.
     void open();
@@ -75,7 +75,7 @@ private:
         Item* held = nullptr;
         Item* combineSource = nullptr;  ///< Set while the player chooses the second item.
         Pending pending = Pending::Nothing;
-        Button pointed = Button::None;
+        std::optional<Action> pointed;
     };
 
     std::optional<std::size_t> findSlot(const Item* item) const;
@@ -88,13 +88,14 @@ private:
     void takeInHand(Item& item);
     bool combine();
 
-    static Button hitTest(Point point);
+    static std::optional<Action> hitTest(Point pointer);
     bool isIdle() const { return !play_.combineSource && play_.pending == Pending::Nothing; }
-    bool isHighlighted(Button button) const;
-    void pointAt(Button button, std::string_view sound);
+    bool isHighlighted(Action action) const;
+    void showGauge();
+    void pointAt(std::optional<Action> action, std::string_view sound);
     void onRightClick();
-    void onButton(Button button);
-    bool accepts(Button button) const;
+    void onButton(Action action);
+    bool accepts(Action action) const;
     void askToUse();
     void explainSelected() const;
     void askToDrop();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/lookup.h"
 #include "media/input_devices.h"
 #include "platform/code_page.h"
 #include "rooms/event_runner.h"
@@ -61,9 +62,7 @@ void ItemWindow::tellBagIsFull() {
 
 void ItemWindow::removeItem(const std::string& name) {
     if (play_.held == play_.selected) play_.held = nullptr;
-    if (const auto found = play_.items.find(name); found != play_.items.end()) {
-        takeOut(*found->second);
-    }
+    if (const auto item = valueIn(play_.items, name)) takeOut(**item);
     selectFirstByName();
 }
 
@@ -85,7 +84,7 @@ bool ItemWindow::retakeHeldItem() {
 }
 
 void ItemWindow::useSelected() {
-    cancelPending();
+    clearActionFlags();
     Item* item = play_.selected;
     if (!item) return;
 
@@ -101,7 +100,7 @@ void ItemWindow::useSelected() {
 }
 
 void ItemWindow::dropSelected() {
-    cancelPending();
+    clearActionFlags();
     const Item* item = play_.selected;
     if (!item) return;
 

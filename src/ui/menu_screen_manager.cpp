@@ -7,6 +7,7 @@
 #include "media/sound_manager.h"
 #include "rooms/event_runner.h"
 #include "ui/interface_bar.h"
+#include "ui/loading_indicator.h"
 
 namespace tolven {
 
@@ -14,7 +15,7 @@ Global<MenuScreenManager> menuScreenManager;
 
 namespace {
 
-constexpr std::string_view kOpaqueSprites[] = {"back", "mmback", "loading"};
+constexpr std::string_view kOpaqueSprites[] = {"back", "mmback", LoadingIndicator::kSpriteName};
 
 constexpr bool showsSlots(MenuScreenState state) {
     return state == MenuScreenState::Save || state == MenuScreenState::Load ||
@@ -24,16 +25,16 @@ constexpr bool showsSlots(MenuScreenState state) {
 }  // namespace
 
 bool MenuScreenManager::run() {
-    if (!built_) init();
+    if (menuScreensUnbuilt_) init();
     currentState_ = nextState_;
     nextState_ = runCurrentState();
-    if (showsSlots(nextState_) && !showsSlots(currentState_)) saveLoadScreen_.build();
+    if (showsSlots(nextState_) && !showsSlots(currentState_)) rebuildSaveLoadScreen();
     return currentState_ != MenuScreenState::Exit;
 }
 
 void MenuScreenManager::init() {
     for (const std::string_view name : kOpaqueSprites) sprites_.setColourKeyed(name, false);
-    built_ = true;
+    menuScreensUnbuilt_ = false;
     nextState_ = MenuScreenState::Title;
 }
 
@@ -56,6 +57,11 @@ MenuScreenState MenuScreenManager::runCurrentState() {
 MenuScreenState MenuScreenManager::runTitle() {
     if (std::exchange(titleMusicPending_, false)) soundManager->playBgm("bgmop", true);
     return startMenu_.update();
+}
+
+void MenuScreenManager::rebuildSaveLoadScreen() {
+    saveLoadScreen_ = {};
+    saveLoadScreen_.build();
 }
 
 MenuScreenState MenuScreenManager::runSaveLoadScreen() {
@@ -81,7 +87,7 @@ void MenuScreenManager::showLoadingIndicator() {
     screen->beginLoading();
     // Twice, since the first frame after a movie is not presented.
     for (int frame = 0; frame < 2; ++frame) {
-        sprites_.draw("loading");
+        LoadingIndicator::draw(sprites_);
         screen->render();
     }
 }
@@ -99,7 +105,7 @@ MenuScreenState MenuScreenManager::quitToTitle() {
 }
 
 void MenuScreenManager::draw() {
-    if (!built_) return;
+    if (menuScreensUnbuilt_) return;
     if (currentState_ == MenuScreenState::Title) startMenu_.draw(sprites_);
     else if (currentState_ == MenuScreenState::SystemMenu) systemMenu_.draw(sprites_);
     else if (currentState_ == MenuScreenState::Options) optionsScreen_.draw(sprites_);

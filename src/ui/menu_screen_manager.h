@@ -29,13 +29,14 @@ private:
     /// Answers the state that follows.
     MenuScreenState runCurrentState();
     MenuScreenState runTitle();
+    void rebuildSaveLoadScreen();
     MenuScreenState runSaveLoadScreen();
     MenuScreenState startNewGame();
     void showLoadingIndicator();
     static MenuScreenState backToGame();
     static MenuScreenState quitToTitle();
 
-    bool built_ = false;
+    bool menuScreensUnbuilt_ = true;
     bool titleMusicPending_ = true;
     MenuScreenState currentState_ = MenuScreenState::SystemMenu;
     MenuScreenState nextState_ = MenuScreenState::SystemMenu;

@@ -9,9 +9,9 @@
 #include "media/rect.h"
 #include "media/resource_loader.h"
 #include "media/sound_manager.h"
+#include "ui/button.h"
 
 namespace tolven {
-
 namespace {
 
 using Choice = OptionsScreen::Choice;
@@ -52,26 +52,14 @@ constexpr Point kHeadingPosition{220, 22};
 constexpr Point kBrightnessBarPosition{172, 154};
 constexpr Point kVolumeBarPosition{172, 271};
 
-struct Label {
-    std::string_view spriteName;
-    Point position;
-};
-
-constexpr Label kLabels[] = {
+constexpr PlacedSprite kLabels[] = {
     {"fast", {376, 416}},   {"gamma", {178, 106}},  {"movetype", {178, 354}},
     {"normal", {188, 416}}, {"soundl", {178, 233}},
 };
 
-std::optional<Choice> hitTest(Point pointer) {
-    for (const auto& [choice, bounds] : kHotSpots) {
-        if (bounds.contains(pointer)) return choice;
-    }
-    return std::nullopt;
-}
-
 void acknowledgeClick() {
     inputDevices->mouse().clearClicks();
-    soundManager->playSound(Channel::Effects, "Eclick3");
+    soundManager->playEffect(kButtonSound);
 }
 
 /// False when the level is at that end already.
@@ -98,6 +86,13 @@ MenuScreenState OptionsScreen::update() {
     if (!inputDevices->rightHeld()) return MenuScreenState::Options;
     acknowledgeClick();
     return MenuScreenState::SystemMenu;
+}
+
+std::optional<Choice> OptionsScreen::hitTest(Point pointer) {
+    for (const auto& [choice, bounds] : kHotSpots) {
+        if (bounds.contains(pointer)) return choice;
+    }
+    return std::nullopt;
 }
 
 void OptionsScreen::apply(Choice choice) {
@@ -133,7 +128,7 @@ void OptionsScreen::draw(SpriteSheet& sprites) const {
     drawBar(sprites, "soundbar", volumeLevel_, kVolumeBarPosition);
 
     for (const Arrow& arrow : kArrows) sprites.drawAt(arrow.unlitSpriteName, arrow.position);
-    for (const Label& label : kLabels) sprites.drawAt(label.spriteName, label.position);
+    for (const auto& [name, position] : kLabels) sprites.drawAt(name, position);
     for (const Arrow& arrow : kArrows) {
         if (arrow.choice == hovered_) sprites.drawAt(arrow.litSpriteName, arrow.position);
     }

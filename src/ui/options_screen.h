@@ -17,6 +17,7 @@ public:
     void draw(SpriteSheet& sprites) const;
 
 private:
+    static std::optional<Choice> hitTest(Point pointer);
     void apply(Choice choice);
     void setMosaicOnMove(bool mosaic);
     void stepBrightness(int step);

@@ -2,18 +2,17 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/game.h"
 #include "core/screen.h"
 #include "core/services.h"
 #include "media/input_devices.h"
 #include "media/resource_loader.h"
-#include "platform/staged_file.h"
 #include "scenario/record_text.h"
 #include "scenario/world.h"
 
 namespace tolven {
-
 namespace {
 
 struct SlotLayout {
@@ -54,13 +53,6 @@ std::optional<SaveSummary> readSummaryFile(std::string_view fileName) {
     const auto summary = text ? readSlotSummary(*text) : std::nullopt;
     if (!summary) logBadFile(path, "not a saved game");
     return summary;
-}
-
-DisplayObject shrinkToThumbnail(const DisplayObject& background) {
-    DisplayObject thumbnail;
-    thumbnail.createBlackSurface(kThumbnailSize);
-    background.copyInto({0, 0, kThumbnailSize.width, kThumbnailSize.height}, thumbnail);
-    return thumbnail;
 }
 
 void drawHeading(SpriteSheet& sprites, MenuScreenState mode) {
@@ -111,20 +103,27 @@ MenuScreenState SaveLoadScreen::update(MenuScreenState mode) {
     return mode;
 }
 
-// Both files are on the disk before either takes its place. The saved game decides: it does without
-// a picture, but is not left with the picture of the game before it.
-void SaveLoadScreen::saveSlot(std::size_t slot) {
-    const RoomBlock* block = world->currentBlock();
-    if (!block) return;
-    StagedFile thumbnailFile(platform->files(), dataPath(kSlots[slot].thumbnailFileName));
+DisplayObject SaveLoadScreen::captureSlotThumbnail(StagedFile& file) {
     DisplayObject background;
-    ResourceLoader::writeSaveThumbnail(world->currentRoom()->name(), block->name(), background,
-                                       thumbnailFile);
+    ResourceLoader::writeSaveThumbnail(world->currentRoom()->name(), world->currentBlock()->name(),
+                                       background, file);
+    DisplayObject thumbnail;
+    thumbnail.createBlackSurface(kThumbnailSize);
+    background.copyInto({0, 0, kThumbnailSize.width, kThumbnailSize.height}, thumbnail);
+    return thumbnail;
+}
+
+/// Both files are on the disk before either takes its place. The saved game decides: it does
+/// without a picture, but is not left with the picture of the game before it.
+void SaveLoadScreen::saveSlot(std::size_t slot) {
+    if (!world->currentBlock()) return;
+    StagedFile thumbnailFile(platform->files(), dataPath(kSlots[slot].thumbnailFileName));
+    DisplayObject thumbnail = captureSlotThumbnail(thumbnailFile);
     if (!world->saveState(kSlots[slot].saveFileName)) return;
 
     slots_[slot] = {.playTime = PlayTime::fromMilliseconds(game->playTimeMs())};
     if (thumbnailFile.commit()) {
-        slots_[slot].thumbnail = shrinkToThumbnail(background);
+        slots_[slot].thumbnail = std::move(thumbnail);
     } else {
         logBadFile(thumbnailFile.path(), "could not be made; the game is saved without it");
         platform->files().remove(thumbnailFile.path());

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "media/display_object.h"
+#include "platform/staged_file.h"
 #include "scenario/save_summary.h"
 #include "ui/button.h"
 #include "ui/menu_screen_state.h"
@@ -32,6 +33,8 @@ private:
     };
 
     static Slot readSlot(std::size_t slot);
+    /// Stages the picture of the block on screen in the file, and answers it as the slot shows it.
+    static DisplayObject captureSlotThumbnail(StagedFile& file);
     void saveSlot(std::size_t slot);
     /// False, with the running game untouched, when the slot cannot be loaded.
     static bool loadSlot(std::size_t slot);

@@ -1,5 +1,7 @@
 #include "ui/sprite_sheet.h"
 
+#include "core/lookup.h"
+
 namespace tolven {
 
 DisplayObject& SpriteSheet::add(std::string_view name) {
@@ -7,8 +9,7 @@ DisplayObject& SpriteSheet::add(std::string_view name) {
 }
 
 DisplayObject* SpriteSheet::findSprite(std::string_view name) {
-    const auto found = sprites_.find(name);
-    return found == sprites_.end() ? nullptr : &found->second;
+    return findIn(sprites_, name);
 }
 
 void SpriteSheet::place(std::string_view name, Point position) {

@@ -9,8 +9,13 @@
 
 namespace tolven {
 
-/// The pictures of a menu, prompt or document, by name. Whatever is asked of a picture that the
-/// data files lack is left undone, and the page works on without it.
+struct PlacedSprite {
+    std::string_view name;
+    Point position;
+};
+
+/// The pictures of one part of the interface, by name. Whatever is asked of a picture that the data
+/// files lack is left undone, and the rest works on without it.
 class SpriteSheet {
 public:
     /// An empty object in the place of any of that name.

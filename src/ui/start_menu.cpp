@@ -7,7 +7,6 @@
 #include "media/sound_manager.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr Button<MenuScreenState> kButtons[] = {
@@ -26,11 +25,11 @@ MenuScreenState StartMenu::update() {
     const auto choice = buttons_.hitTest(game->pointerPosition());
     const bool cameFromEmptySpace = std::exchange(hoverSoundArmed_, !choice);
     if (!choice) return MenuScreenState::Title;
-    if (cameFromEmptySpace) soundManager->playSound(Channel::Effects, "startmenu");
+    if (cameFromEmptySpace) soundManager->playEffect("startmenu");
 
     if (!inputDevices->leftClicked()) return MenuScreenState::Title;
     inputDevices->mouse().clearClicks();
-    if (choice == MenuScreenState::NewGame) soundManager->playSound(Channel::Effects, "start");
+    if (choice == MenuScreenState::NewGame) soundManager->playEffect("start");
     return *choice;
 }
 

@@ -5,7 +5,6 @@
 #include "media/sound_manager.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr Button<MenuScreenState> kButtons[] = {
@@ -27,7 +26,7 @@ MenuScreenState SystemMenu::update() {
     if (!inputDevices->leftHeld()) return MenuScreenState::SystemMenu;
 
     inputDevices->mouse().clearClicks();
-    soundManager->playSound(Channel::Effects, "Eclick3");
+    soundManager->playEffect(kButtonSound);
     return choice.value_or(MenuScreenState::SystemMenu);
 }
 
