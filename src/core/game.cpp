@@ -17,6 +17,9 @@
 #include "ui/menu_screen_manager.h"
 
 namespace tolven {
+
+Global<Game> game;
+
 namespace {
 
 constexpr std::uint32_t kFrameIntervalMs = 50;
@@ -24,8 +27,6 @@ constexpr std::string_view kLogoMovies[] = {"GARVIC.avi", "logo.avi"};
 constexpr std::string_view kFirstDiscMark = "movies\\Rorazer";
 
 }  // namespace
-
-Global<Game> game;
 
 bool Game::run() {
     if (!startUp()) return false;

@@ -1,4 +1,5 @@
 #include "core/game.h"
+
 #include "core/screen.h"
 #include "core/services.h"
 #include "media/input_devices.h"

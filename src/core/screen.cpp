@@ -17,6 +17,9 @@
 #include "ui/portrait_panel.h"
 
 namespace tolven {
+
+Global<Screen> screen;
+
 namespace {
 
 constexpr int kMosaicStep = 7;
@@ -33,8 +36,6 @@ void drawMosaicOfOldView() {
 }
 
 }  // namespace
-
-Global<Screen> screen;
 
 void drawClock(Point corner, int major, int minor) {
     char text[32];

@@ -7,7 +7,6 @@
 #include "core/services.h"
 
 namespace tolven {
-
 namespace {
 
 using enum DrawResult;

@@ -8,7 +8,6 @@
 #include "media/colour_tables.h"
 
 namespace tolven {
-
 namespace {
 
 /// Where red and green begin in a pixel. Of the six green bits of 5-6-5 the top five count.

@@ -1,7 +1,6 @@
 #include "media/frame_animation.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr int kDrawsPerFrame = 3;

@@ -6,7 +6,6 @@
 #include "core/services.h"
 
 namespace tolven {
-
 namespace {
 
 /// Keeps a cursor of 32 by 32 pixels wholly on the screen.

@@ -7,7 +7,6 @@
 #include "media/little_endian.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr std::size_t kEntryBytes = 4;

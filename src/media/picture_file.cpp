@@ -8,7 +8,6 @@
 #include "media/rect.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr int kNumberBytes = 4;

@@ -18,6 +18,9 @@
 #include "ui/portrait_panel.h"
 
 namespace tolven {
+
+Global<ResourceLoader> resourceLoader;
+
 namespace {
 
 struct NamedFile {
@@ -93,8 +96,6 @@ DisplayObject* makeObject(ResourceKind kind, const std::string& name) {
 }
 
 }  // namespace
-
-Global<ResourceLoader> resourceLoader;
 
 bool ResourceLoader::loadSystemResources() {
     for (const auto& [kind, name] : kSystemFiles) {

@@ -1,10 +1,11 @@
+#include "media/resource_loader.h"
+
 #include <utility>
 
 #include "core/game.h"
 #include "core/screen.h"
 #include "core/services.h"
 #include "media/input_devices.h"
-#include "media/resource_loader.h"
 #include "platform/code_page.h"
 #include "platform/window.h"
 #include "rooms/hero_state.h"

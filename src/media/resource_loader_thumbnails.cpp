@@ -1,7 +1,8 @@
+#include "media/resource_loader.h"
+
 #include "core/game.h"
 #include "core/services.h"
 #include "media/display_object.h"
-#include "media/resource_loader.h"
 #include "platform/staged_file.h"
 
 namespace tolven {

@@ -9,7 +9,6 @@
 #include "media/rect.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr int kWidth = kRoomViewSize.width;

@@ -1,7 +1,6 @@
 #include "media/sound_channel.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr int kCentrePan = 0;

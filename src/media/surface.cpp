@@ -10,7 +10,6 @@
 #include "media/palette.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr int heightOf(FontSize size) {

@@ -6,7 +6,6 @@
 #include "media/little_endian.h"
 
 namespace tolven {
-
 namespace {
 
 constexpr std::size_t kChannelsAt = 22;

@@ -24,6 +24,9 @@
 #include "ui/item_window.h"
 
 namespace tolven {
+
+Global<PuzzleDispatcher> puzzleDispatcher;
+
 namespace {
 
 template <class SomeScene>
@@ -128,8 +131,6 @@ bool isActionScene(PuzzleKind kind) {
 }
 
 }  // namespace
-
-Global<PuzzleDispatcher> puzzleDispatcher;
 
 PuzzleKind PuzzleDispatcher::kindByName(const std::string& name) {
     const SceneEntry* entry = std::ranges::find(kScenes, name, &SceneEntry::name);

@@ -11,6 +11,9 @@
 #include "ui/cursor_manager.h"
 
 namespace tolven {
+
+Global<WineRackPuzzle> winePuzzle;
+
 namespace {
 
 struct BottleKind {
@@ -63,8 +66,6 @@ bool isSceneSprite(const std::string& name) {
 }
 
 }  // namespace
-
-Global<WineRackPuzzle> winePuzzle;
 
 bool WineAnswer::isRight() const {
     return std::ranges::equal(order_, kWineOrder);

@@ -15,6 +15,9 @@
 #include "ui/message_box_manager.h"
 
 namespace tolven {
+
+Global<EventRunner> eventRunner;
+
 namespace {
 
 constexpr int kLongestPlainCountdownMs = 100000;
@@ -37,8 +40,6 @@ void playFromCd(const std::string& movie) {
 }
 
 }  // namespace
-
-Global<EventRunner> eventRunner;
 
 void EventRunner::runEvent(const std::string& name) {
     if (name == "TEXT" || name == "text") return sayReactionLine();

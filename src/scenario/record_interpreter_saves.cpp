@@ -1,9 +1,10 @@
+#include "scenario/record_interpreter.h"
+
 #include <string>
 
 #include "core/game.h"
 #include "rooms/hero_state.h"
 #include "scenario/item_event_database.h"
-#include "scenario/record_interpreter.h"
 #include "scenario/save_summary.h"
 #include "scenario/world.h"
 #include "ui/document_viewer.h"

@@ -1,8 +1,9 @@
+#include "scenario/world.h"
+
 #include "core/services.h"
 #include "platform/file_system.h"
 #include "scenario/record_interpreter.h"
 #include "scenario/record_text.h"
-#include "scenario/world.h"
 
 namespace tolven {
 

@@ -1,7 +1,8 @@
+#include "scenario/world.h"
+
 #include "core/lookup.h"
 #include "media/resource_loader.h"
 #include "media/sound_manager.h"
-#include "scenario/world.h"
 
 namespace tolven {
 

@@ -1,6 +1,7 @@
+#include "scenario/world.h"
+
 #include "core/lookup.h"
 #include "core/services.h"
-#include "scenario/world.h"
 
 namespace tolven {
 
