@@ -1,0 +1,14 @@
+#pragma once
+
+#include "writers/picture_writer.h"
+
+// Pictures of random colours, the same in every run: nothing in them can be predicted or skipped.
+
+namespace tolven {
+
+/// No pixel is transparent.
+IndexedImage speckledImage(Size size);
+/// A third of the pixels are transparent, in runs of one to eight.
+IndexedImage speckledSprite(Size size);
+
+}  // namespace tolven
