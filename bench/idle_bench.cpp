@@ -1,7 +1,7 @@
 // What the real program costs while the player only looks at the sample's hall.
 
 #include <benchmark/benchmark.h>
-#include <sys/types.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -115,6 +115,16 @@ void idleProgram(benchmark::State& state) {
     expect(follower.program().isRunning(), "the program to be running still");
 }
 BENCHMARK(idleProgram)->Iterations(1)->Repetitions(1);
+
+/// The part of that which is the machine's own: waking up once a millisecond, to do nothing.
+void emptyLoop(benchmark::State& state) {
+    const auto start = std::chrono::steady_clock::now();
+    const Seconds before = processorTimeOf(::getpid());
+    for ([[maybe_unused]] auto iteration : state) std::this_thread::sleep_for(1ms);
+    const Seconds used = processorTimeOf(::getpid()) - before;
+    state.counters["emptyLoopPercent"] = 100 * used / (std::chrono::steady_clock::now() - start);
+}
+BENCHMARK(emptyLoop)->Iterations(2'000)->Repetitions(1);
 
 }  // namespace
 }  // namespace tolven

@@ -92,6 +92,9 @@ void RatioTable::printIdleCosts() const {
         std::printf("%-29s %-25s ", "idle in a room", target.cost);
         printVerdict(*figure, target.limit);
     }
+    if (const auto percent = valueIn(figures_, "emptyLoopPercent")) {
+        std::printf("%-29s %-25s %8.2f\n", "an empty loop", "per cent of a core", *percent);
+    }
 }
 
 }  // namespace tolven

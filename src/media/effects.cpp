@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "media/blit.h"
 #include "media/colour_tables.h"
@@ -104,16 +105,19 @@ struct MosaicLattice {
         blockHeight = visible.height / kBlocks;
     }
 
-    /// One line of runs across all blocks. The last run of a shifted line reaches past the edge.
-    void copyLine(const Pixel* from, Pixel* to, int width, bool shifted) const {
+    /// One line of runs across all blocks, with every bit set where a run lies. The last run of a
+    /// shifted line reaches past the edge.
+    std::vector<Pixel> stencil(int width, bool shifted) const {
+        std::vector<Pixel> line(width);
         for (int block = 0; block < kBlocks; ++block) {
             const int blockLeft = static_cast<int>(block * blockWidth + (shifted ? runLength : 0));
             for (int run = 0; run < steps; ++run) {
                 const int left = blockLeft + static_cast<int>(run * runSpacing);
                 const int right = std::min(left + static_cast<int>(runLength), width);
-                for (int x = left; x < right; ++x) to[x] = from[x];
+                for (int x = left; x < right; ++x) line[x] = 0xFFFF;
             }
         }
+        return line;
     }
 
     int steps;
@@ -124,6 +128,13 @@ struct MosaicLattice {
     float blockWidth;
     int blockHeight;
 };
+
+/// Passing over the whole line vectorises, and is several times as fast as hopping from run to run.
+void copyThroughStencil(std::span<const Pixel> stencil, const Pixel* from, Pixel* to) {
+    for (std::size_t x = 0; x < stencil.size(); ++x) {
+        to[x] = (from[x] & stencil[x]) | (to[x] & ~stencil[x]);
+    }
+}
 
 }  // namespace
 
@@ -183,13 +194,15 @@ void copyMosaic(ConstPixelView source, Point at, PixelView target, int steps) {
     source = source.part(overlap->sourceCorner, overlap->size);
     target = target.part(overlap->targetCorner, overlap->size);
 
+    const std::vector<Pixel> stencils[] = {lattice.stencil(source.width, false),
+                                           lattice.stencil(source.width, true)};
     for (int step = 0; step < steps; ++step) {
         const int stepTop = static_cast<int>(step * lattice.stepSpacing);
         for (int block = 0; block < MosaicLattice::kBlocks; ++block) {
             const int top = stepTop + block * lattice.blockHeight;
             const int bottom = std::min(top + lattice.runLines, source.height);
             for (int y = top; y < bottom; ++y) {
-                lattice.copyLine(source.row(y), target.row(y), source.width, step % 2 == 1);
+                copyThroughStencil(stencils[step % 2], source.row(y), target.row(y));
             }
         }
     }

@@ -26,6 +26,16 @@ PixelPalette convertPalette(std::string_view palette, PixelLayout layout, int br
     return pixels;
 }
 
+void convertRow(std::string_view entries, const PixelPalette& palette, Pixel* to) {
+    // Storing is the slow part, so the pixels are gathered and stored eight at a time.
+    std::array<Pixel, 8> group{};
+    for (; entries.size() >= group.size(); entries.remove_prefix(group.size())) {
+        for (std::size_t i = 0; i < group.size(); ++i) group[i] = palette[byteAt(entries, i)];
+        to = std::copy(group.begin(), group.end(), to);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) to[i] = palette[byteAt(entries, i)];
+}
+
 }  // namespace
 
 int scalePaletteBrightness(int channel, int brightnessPercent) {
@@ -37,8 +47,7 @@ void convertImage(const PaletteImage& image, PixelLayout layout, int brightnessP
     const PixelPalette palette = convertPalette(image.palette, layout, brightnessPercent);
     std::string_view rows = image.pixels;
     for (int y = target.height - 1; y >= 0; --y) {
-        Pixel* to = target.row(y);
-        for (int x = 0; x < target.width; ++x) to[x] = palette[byteAt(rows, x)];
+        convertRow(rows.substr(0, target.width), palette, target.row(y));
         rows.remove_prefix(target.width);
     }
 }
