@@ -84,6 +84,18 @@ TEST(PictureFile, RecordsComeOutTopRowFirstInBothLayoutsAndEachFrameInItsOwnPale
     EXPECT_THAT(converted(strip, 1), ElementsAre(0x001F));
 }
 
+TEST(PictureFile, WideRowsKeepEveryPixelInItsPlace) {
+    IndexedImage ramp{.size = {19, 1}, .pixels = {}};
+    std::vector<Pixel> blues;
+    for (int blue = 1; blue <= ramp.size.width; ++blue) {
+        ramp.palette[blue].blue = blue << 3;
+        ramp.pixels.push_back(blue);
+        blues.push_back(blue);
+    }
+    MemoryFile file(PictureWriter().addImage("ramp", ramp).bytes());
+    EXPECT_EQ(converted(readImageRecord(file, 0).value(), 0), blues);
+}
+
 TEST(PictureFile, ARecordThatClaimsMoreThanItsFileHoldsIsNotRead) {
     const auto read = [](int width, int height, int frames, std::int64_t offset = 0) {
         MemoryFile file(bytes32(width) + bytes32(height) + bytes32(frames) +
