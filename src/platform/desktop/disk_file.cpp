@@ -93,9 +93,11 @@ std::unique_ptr<OutputFile> createDiskFile(const std::filesystem::path& path) {
 
 bool renameDurably(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    // The old file is gone by now, so a folder that cannot be written out is no reason to tell the
+    // player that the save failed.
     const Descriptor folder(to.parent_path(), O_RDONLY | O_DIRECTORY);
-    // Some file systems cannot be asked to write a folder out; nothing more can be done on those.
-    return TEMP_FAILURE_RETRY(::fsync(folder.number())) == 0 || errno == EINVAL;
+    TEMP_FAILURE_RETRY(::fsync(folder.number()));
+    return true;
 }
 
 }  // namespace tolven

@@ -15,7 +15,7 @@ std::unique_ptr<InputFile> openDiskFile(const std::filesystem::path& path);
 /// Makes or empties the file; none when that fails.
 std::unique_ptr<OutputFile> createDiskFile(const std::filesystem::path& path);
 
-/// True once the file has its new name on the disk itself, so that it survives a power cut.
+/// Also asks the disk to keep the new name through a power cut. False only when nothing changed.
 bool renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace tolven

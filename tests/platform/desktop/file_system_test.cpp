@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/code_page.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/disk_file.h"
 #include "support/desktop/child_process.h"
 #include "support/desktop/temporary_folder.h"
 #include "support/writers/game_folder.h"
@@ -83,6 +85,20 @@ TEST_F(DesktopFileSystemTest, ASaveTakesThePlaceOfTheFileThatIsThere) {
 
     EXPECT_EQ(readFolder(folder_ / "game"),
               (GameFolder{{"data/SAVEDATA1.DAT", "new"}, {"data/가방", "korean"}}));
+}
+
+TEST_F(DesktopFileSystemTest, ASaveThatIsInPlaceCountsThoughItsFolderCannotBeWrittenOut) {
+    put({{"game/save", "old"}, {"game/save.tmp", "new"}});
+    rlimit usual{};
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit nothingOpens{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &nothingOpens), 0);
+    const bool renamed = renameDurably(folder_ / "game/save.tmp", folder_ / "game/save");
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(read("save"), "new");
 }
 
 TEST_F(DesktopFileSystemTest, TheDrivesAreTheDiscFoldersAndThenTheMountedDiscs) {
