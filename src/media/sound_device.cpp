@@ -11,9 +11,9 @@ bool SoundDevice::create() {
     return created_;
 }
 
-std::unique_ptr<SoundBuffer> SoundDevice::createBuffer(std::string_view path,
-                                                       const Wave& wave) const {
-    return created_ ? platform->audio().createBuffer(path, wave.format, wave.samples) : nullptr;
+std::unique_ptr<SoundBuffer> SoundDevice::createBuffer(std::string_view path, WaveFormat format,
+                                                       std::string_view samples) const {
+    return created_ ? platform->audio().createBuffer(path, format, samples) : nullptr;
 }
 
 }  // namespace tolven

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/global.h"
-#include "media/wave_file.h"
 #include "platform/audio.h"
 
 namespace tolven {
@@ -15,7 +14,8 @@ public:
     bool create();
 
     /// None before `create` has worked, or when the card has no room for the wave.
-    std::unique_ptr<SoundBuffer> createBuffer(std::string_view path, const Wave& wave) const;
+    std::unique_ptr<SoundBuffer> createBuffer(std::string_view path, WaveFormat format,
+                                              std::string_view samples) const;
 
 private:
     bool created_ = false;

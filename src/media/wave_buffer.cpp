@@ -1,5 +1,7 @@
 #include "media/wave_buffer.h"
 
+#include <string>
+
 #include "core/services.h"
 #include "media/sound_device.h"
 #include "media/wave_file.h"
@@ -7,11 +9,30 @@
 
 namespace tolven {
 
+namespace {
+
+/// Always false, so that the step that failed can end with it.
+bool giveUp(std::string_view path, std::string_view why) {
+    logBadFile(path, why);
+    return false;
+}
+
+/// The note has places for an address and a file handle too; neither would tell anyone anything.
+std::string shortReadNote(int wantedBytes) {
+    return "Data1 : 0, dwdata: " + std::to_string(wantedBytes) + ", fp: 0";
+}
+
+}  // namespace
+
 bool WaveBuffer::load(std::string_view path) {
     const auto file = platform->files().open(Drive::gameFolder(), path);
-    const auto wave = file ? readWave(*file) : std::nullopt;
-    if (!wave) logBadFile(path, file ? "not a wave that can be played" : "no such sound");
-    buffer_ = wave ? soundDevice->createBuffer(path, *wave) : nullptr;
+    if (!file) return giveUp(path, "no such sound");
+    const auto header = readWaveHeader(*file);
+    if (!header) return giveUp(path, "not a wave that can be played");
+    const auto samples = readWaveSamples(*file, *header);
+    if (!samples) return giveUp(path, shortReadNote(header->dataSize));
+
+    buffer_ = soundDevice->createBuffer(path, header->format, *samples);
     return buffer_ != nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "media/wave_file.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "media/little_endian.h"
 
@@ -27,7 +26,7 @@ bool isPlayable(WaveFormat format, int blockAlign) {
 
 }  // namespace
 
-std::optional<Wave> readWave(InputFile& file) {
+std::optional<WaveHeader> readWaveHeader(InputFile& file) {
     const auto header = file.readRange(0, kHeaderBytes);
     if (!header) return std::nullopt;
 
@@ -37,11 +36,14 @@ std::optional<Wave> readWave(InputFile& file) {
     if (!isPlayable(format, uint16At(*header, kBlockAlignAt))) return std::nullopt;
 
     const int dataSize = int32At(*header, kDataSizeAt);
-    if (dataSize < format.blockAlign()) return std::nullopt;
-    auto samples = file.readRange(kHeaderBytes, dataSize);
-    if (!samples) return std::nullopt;
-    samples->resize(dataSize - dataSize % format.blockAlign());
-    return Wave{format, std::move(*samples)};
+    if (dataSize < format.blockAlign() || kHeaderBytes + dataSize > file.size()) {
+        return std::nullopt;
+    }
+    return WaveHeader{format, dataSize - dataSize % format.blockAlign()};
+}
+
+std::optional<std::string> readWaveSamples(InputFile& file, const WaveHeader& header) {
+    return file.readRange(kHeaderBytes, header.dataSize);
 }
 
 }  // namespace tolven

@@ -6,15 +6,19 @@
 #include "platform/audio.h"
 #include "platform/file_system.h"
 
+// A wave file has the plain 44-byte header; tags are not looked at, and no other chunk is known.
+
 namespace tolven {
 
-struct Wave {
+struct WaveHeader {
     WaveFormat format;
-    std::string samples;
+    int dataSize = 0;  ///< In bytes, cut to whole samples.
 };
 
-/// Reads a wave file with the plain 44-byte header; tags are not looked at, and no other chunk is
-/// understood. None when the format cannot be played or the samples are not all in the file.
-std::optional<Wave> readWave(InputFile& file);
+/// None when the format cannot be played or the samples are not all in the file.
+std::optional<WaveHeader> readWaveHeader(InputFile& file);
+
+/// None only when the disk fails.
+std::optional<std::string> readWaveSamples(InputFile& file, const WaveHeader& header);
 
 }  // namespace tolven

@@ -18,15 +18,16 @@ std::vector<std::string> seedInputs() {
 
 void fuzz(std::string_view input) {
     MemoryFile file{std::string(input)};
-    const auto wave = readWave(file);
+    const auto wave = readWaveHeader(file);
     if (!wave) return;
-    require(!wave->samples.empty() && wave->samples.size() % wave->format.blockAlign() == 0,
+    const std::string samples = readWaveSamples(file, *wave).value_or("");
+    require(!samples.empty() && samples.size() % wave->format.blockAlign() == 0,
             "a wave is whole samples");
 
     auto converter = DesktopSoundBuffer::converterFor(wave->format);
     require(converter != nullptr, "a wave that is read can be played");
     Mixer mixer;
-    DesktopSoundBuffer buffer(mixer, wave->format, wave->samples, std::move(converter));
+    DesktopSoundBuffer buffer(mixer, wave->format, samples, std::move(converter));
     buffer.play(input.size() % 2 == 0);
     std::array<Sint16, 256> output{};
     mixer.fill(output);

@@ -148,11 +148,11 @@ TEST(Brightness, FallsOneShortOfWholeNumbersAndSparesEntryZero) {
 TEST(WaveFile, GivesItsFormatAndWholeSamplesWhateverItsTagsSay) {
     const std::string bytes = waveFile({2, 22050, 16}, "12345678ab");
     MemoryFile file(patched(bytes, 0, std::string(22, '?')) + "LIST");
-    const Wave wave = readWave(file).value();
+    const WaveHeader wave = readWaveHeader(file).value();
     EXPECT_EQ(wave.format.channels, 2);
     EXPECT_EQ(wave.format.samplesPerSecond, 22050);
     EXPECT_EQ(wave.format.bitsPerSample, 16);
-    EXPECT_EQ(wave.samples, "12345678");
+    EXPECT_EQ(readWaveSamples(file, wave), "12345678");
 }
 
 TEST(WaveFile, IsNotReadWhenDamaged) {
@@ -170,7 +170,7 @@ TEST(WaveFile, IsNotReadWhenDamaged) {
     };
     for (const auto& [what, bytes] : cases) {
         MemoryFile file(bytes);
-        EXPECT_FALSE(readWave(file)) << what;
+        EXPECT_FALSE(readWaveHeader(file)) << what;
     }
 }
 

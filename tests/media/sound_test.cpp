@@ -111,6 +111,14 @@ TEST_F(Sounds, AMissingOrDamagedWaveIsSilentAndLoggedOnce) {
     EXPECT_THAT(machine.window().messageBoxes, IsEmpty());
 }
 
+TEST_F(Sounds, AReadThatFailsInTheSamplesLeavesItsOwnNote) {
+    machine.files().failOperation(3);  // After the opening and the header.
+    soundManager->playEffect("Eclick");
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(machine.logLines,
+                ElementsAre("sounddata\\Eclick.wav: Data1 : 0, dwdata: 1000, fp: 0"));
+}
+
 TEST_F(Sounds, ALostBufferIsRestoredBeforeItPlays) {
     soundManager->playEffect("Eclick");
     audio.loseBuffers();
