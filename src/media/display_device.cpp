@@ -22,6 +22,10 @@ DrawResult reported(DrawResult result) {
     return result;
 }
 
+PixelLayout detectPixelLayout() {
+    return platform->display().redMask() == kRedMask555 ? PixelLayout::Rgb555 : PixelLayout::Rgb565;
+}
+
 }  // namespace
 
 DrawResult DisplayDevice::create(Size size, int bitsPerPixel) {
@@ -67,9 +71,7 @@ DrawResult DisplayDevice::setMode(Size size) {
 }
 
 DrawResult DisplayDevice::createSurfaces(Size size) {
-    const bool is555 = platform->display().redMask() == kRedMask555;
-    pixelLayout_ = is555 ? PixelLayout::Rgb555 : PixelLayout::Rgb565;
-
+    pixelLayout_ = detectPixelLayout();
     primary_.createFromDescription(size);
     backBuffer_.createFromDescription(size);
     const DrawResult result = roomSnapshot_.createOffscreen(kRoomViewSize);

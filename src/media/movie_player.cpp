@@ -6,6 +6,7 @@
 
 #include "core/screen.h"
 #include "core/services.h"
+#include "core/shell.h"
 #include "media/blit.h"
 #include "media/display_device.h"
 #include "media/rect.h"
@@ -46,7 +47,7 @@ bool showPrimary() {
 }
 
 bool playerWantsOut() {
-    return platform->window().isKeyDown(Key::Escape) || platform->window().closeRequested();
+    return keyState(Key::Escape) || platform->window().closeRequested();
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ bool MoviePlayer::play(std::string_view name, const Drive& firstDrive) {
 
     displayDevice->primary().clear();
     showPrimary();
-    const bool running = openStream(path, firstDrive) && prepareRendering(path) && stream_->run();
+    const bool running =
+        openStream(path, firstDrive) && initRenderToSurface(path) && stream_->run();
     if (!running) stop();
     waitForEnd();
     return true;
@@ -78,7 +80,7 @@ bool MoviePlayer::openStream(std::string_view path, const Drive& firstDrive) {
     return true;
 }
 
-bool MoviePlayer::prepareRendering(std::string_view path) {
+bool MoviePlayer::initRenderToSurface(std::string_view path) {
     // Frames are decoded into the back buffer, so a movie can be no larger than the screen.
     const auto size = stream_->prepareVideo();
     if (!size || !fitsInside(displayDevice->backBuffer().size(), {}, *size)) {

@@ -23,7 +23,7 @@ public:
 
 private:
     bool openStream(std::string_view path, const Drive& firstDrive);
-    bool prepareRendering(std::string_view path);
+    bool initRenderToSurface(std::string_view path);
     void waitForEnd();
     void renderFrame();
     void stop() { stream_.reset(); }

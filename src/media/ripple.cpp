@@ -51,7 +51,7 @@ Ripple::Ripple(ConstPixelView picture)
     }
 }
 
-void Ripple::step(PixelView target) {
+void Ripple::stepRipple(PixelView target) {
     if (randomBelow(kFramesPerDrop) == 0) dropRipple(randomDropPlace());
     renderRipple(target);
     propagateRipple();

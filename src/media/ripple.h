@@ -19,7 +19,7 @@ public:
     explicit Ripple(ConstPixelView picture);
 
     /// One frame: now and then a drop falls, the picture is drawn and the waves move on.
-    void step(PixelView target);
+    void stepRipple(PixelView target);
 
     /// Raises a round bump of water.
     void dropRipple(Point centre);

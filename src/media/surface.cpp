@@ -57,7 +57,7 @@ void Surface::clear() {
 }
 
 DrawResult Surface::draw(Point at, Surface& target, bool colourKeyed) {
-    if (ripple_) ripple_->step(pixels());
+    if (ripple_) ripple_->stepRipple(pixels());
     if (hasDimCopy() && !std::exchange(dimCopyFresh_, false)) makeDimCopy();
 
     const Size part = sourceRect_.size();
