@@ -5,7 +5,6 @@
 #include <functional>
 #include <future>
 #include <iostream>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +21,7 @@ namespace tolven {
 namespace {
 
 void addRooms(GameFolder& folder) {
-    std::map<std::string_view, std::future<PaintedView>> views;
-    for (const std::string_view block : viewNames()) {
-        views[block] = std::async(std::launch::async, paintView, block);
-    }
-    RoomPaintings paintings{.views = {}, .duel = duelBackgrounds()};
-    for (auto& [block, view] : views) paintings.views.emplace(block, view.get());
-    addStory(folder, paintings);
+    addStory(folder, {paintViews(), duelBackgrounds()});
 }
 
 struct Craft {

@@ -5,7 +5,7 @@
 #include "interface/style.h"
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 constexpr Bounds kWindow{120, 25, 520, 370};
@@ -37,7 +37,7 @@ constexpr ScrollArrow kArrows[] = {{"la", 180, {195, 205, 215, 225}},
                                    {"ra", 0, {324, 204, 344, 224}}};
 
 void paintArrow(Canvas& canvas, const ScrollArrow& arrow, bool lit) {
-    const Shape shape = arrowhead({areaOf(arrow.bounds).centre().x, 214.5}, 8, arrow.degrees);
+    const Shape shape = arrowhead({boxOf(arrow.bounds).centre().x, 214.5}, 8, arrow.degrees);
     canvas.stroke(shape, kSoot, 2.5);
     canvas.fill(shape, lit ? kIvory : kBrass);
 }
@@ -50,18 +50,18 @@ void paintStitches(Canvas& canvas, const Shape& seam) {
 }
 
 void paintStrap(Canvas& canvas, double middle) {
-    const Box window = areaOf(kWindow);
+    const Box window = boxOf(kWindow);
     const Box strap{middle - 10, window.y, 20, window.height};
     canvas.fillSoft(rectangle(strap.moved({2, 0})), kBlack.faded(0.6), 4);
     canvas.fill(rectangle(strap), leftToRight(strap, kLeather.lit(0.72), kLeather.lit(0.5)));
     paintStitches(canvas, rectangle(strap.inset(3.5)));
     for (const double y : {226, 246, 266}) canvas.fill(circle({middle, y}, 2), kSoot);
-    brassRim(canvas, {middle - 12, 176, 24, 26}, 4, 3.5);
+    paintBrassRim(canvas, {middle - 12, 176, 24, 26}, 4, 3.5);
     canvas.line({middle, 177}, {middle, 194}, kBrass, 2.5);
 }
 
 void paintCase(Canvas& canvas) {
-    const Box window = areaOf(kWindow).inset(1);
+    const Box window = boxOf(kWindow).inset(1);
     const Shape outline = rounded(window, 18);
     canvas.fill(outline, radial(window.at(0.45, 0.35), 300, kLeather, kLeather.lit(0.5)));
     canvas.mottle(0.25, {34, 30});
@@ -92,14 +92,14 @@ Canvas bagScreen() {
     Canvas canvas(kScreenSize);
     paintCase(canvas);
     emboss(canvas, "가방", {325, 53}, {17, Typeface::SerifBold, Align::Centre}, kIvory);
-    recess(canvas, kItemWell, radial({270, 148}, 120, rgb(0x34484C), rgb(0x0E1618)));
-    recess(canvas, kTextWell, rgb(0x1C1410));
-    flourish(canvas, {325, 252}, 140, kBrass.lit(0.8));
+    paintRecess(canvas, kItemWell, radial({270, 148}, 120, rgb(0x34484C), rgb(0x0E1618)));
+    paintRecess(canvas, kTextWell, rgb(0x1C1410));
+    paintFlourish(canvas, {325, 252}, 140, kBrass.lit(0.8));
     for (const Action& action : kActions) {
-        labelledPlate(canvas, areaOf(action.bounds), action.label, false);
+        paintLabelledPlate(canvas, boxOf(action.bounds), action.label, false);
     }
     for (const ScrollArrow& arrow : kArrows) paintArrow(canvas, arrow, false);
-    rightClickHint(canvas, {325, 351}, "닫기");
+    paintRightClickHint(canvas, {325, 351}, "닫기");
     return canvas;
 }
 
@@ -108,7 +108,7 @@ std::string bagPictures(const Canvas& bag) {
     file.addImage("main", keyedImage(bag.part(kWindow.topLeft(), kWindow.size())));
     for (const Action& action : kActions) {
         file.addImage(action.name, overlay(bag, action.bounds, [&](Canvas& canvas) {
-                          labelledPlate(canvas, areaOf(action.bounds), action.label, true);
+                          paintLabelledPlate(canvas, boxOf(action.bounds), action.label, true);
                       }));
     }
     for (const ScrollArrow& arrow : kArrows) {
@@ -123,4 +123,4 @@ std::string bagPictures(const Canvas& bag) {
     return file.bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

@@ -1,22 +1,16 @@
 #include "interface/cursors.h"
 
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "interface/screens.h"
+#include "paint/easing.h"
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
-constexpr Vec kTip{kCursorTip.x, kCursorTip.y};
+constexpr Vec kTip = vecOf(kCursorTip);
 constexpr Tint kGold = rgb(0xE8C068);
-
-/// From 0 up to 1 and back again, once in a run of frames.
-double pulse(double phase) {
-    return std::sin(phase * std::numbers::pi);
-}
 
 Shape pointer() {
     return polygon({kTip, kTip + Vec{0, 19}, kTip + Vec{4.5, 15}, kTip + Vec{8, 22},
@@ -150,4 +144,4 @@ std::string mouseAnimations() {
         .bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

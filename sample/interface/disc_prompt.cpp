@@ -1,11 +1,10 @@
 #include <string>
 
-#include "interface/cursors.h"
 #include "interface/screens.h"
 #include "interface/style.h"
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 struct Prompt {
@@ -28,8 +27,8 @@ constexpr Label kCancel{"게임 종료", "Quit"};
 
 /// The prompt tests the cursor picture's corner, so a button is painted where the tip then is.
 void paintButton(Canvas& canvas, Bounds bounds, Label label, bool lit) {
-    const Box box = areaOf(bounds);
-    labelledPlate(canvas, {box.x + kCursorTip.x, 269, box.width, 40}, label, lit);
+    const Box box = underCursorTip(bounds);
+    paintLabelledPlate(canvas, {box.x, 269, box.width, 40}, label, lit);
 }
 
 void paintDisc(Canvas& canvas, Vec centre, const std::string& number) {
@@ -53,9 +52,9 @@ void paintDisc(Canvas& canvas, Vec centre, const std::string& number) {
 
 Canvas promptScreen(const Prompt& prompt) {
     Canvas canvas(kScreenSize);
-    const Box band = areaOf(kBand);
+    const Box band = boxOf(kBand);
     canvas.draw(woodGrain(kBand.size(), kWalnut.lit(0.8)), band.at(0, 0));
-    brassRim(canvas, {-10, band.y + 3, band.width + 20, band.height - 6}, 1, 4);
+    paintBrassRim(canvas, {-10, band.y + 3, band.width + 20, band.height - 6}, 1, 4);
 
     const std::string number = std::to_string(prompt.disc);
     const double middle = (prompt.ok.left + prompt.cancel.right) / 2.0 + kCursorTip.x;
@@ -64,7 +63,7 @@ Canvas promptScreen(const Prompt& prompt) {
            {23, Typeface::SerifBold, Align::Centre}, kIvory);
     emboss(canvas, "Please insert disc " + number, {middle, 230},
            {14, Typeface::Serif, Align::Centre}, letterTint(false));
-    flourish(canvas, {middle, 249}, 130, kBrass);
+    paintFlourish(canvas, {middle, 249}, 130, kBrass);
     paintButton(canvas, prompt.ok, kOk, false);
     paintButton(canvas, prompt.cancel, kCancel, false);
     return canvas;
@@ -90,4 +89,4 @@ std::string discPromptPictures() {
     return file.bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

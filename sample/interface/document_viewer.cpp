@@ -6,7 +6,7 @@
 #include "interface/style.h"
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 constexpr Tint kDiaryCover = rgb(0x6A2020);
@@ -29,7 +29,7 @@ void paintRoller(Canvas& canvas, Box paper) {
     const Box rod{paper.x - radius * 1.5, paper.y + radius * 0.6, paper.width + radius * 3,
                   radius * 0.8};
     canvas.fill(rectangle(rod), metal(rod.at(0, 0), rod.at(0, 1), kLeather));
-    for (const double end : {0, 1}) rivet(canvas, rod.at(end, 0.5), radius * 0.7);
+    for (const double end : {0, 1}) paintRivet(canvas, rod.at(end, 0.5), radius * 0.7);
     canvas.fill(rounded(paper, radius / 4),
                 metal(paper.at(0, 0), paper.at(0, 1), kParchment.lit(0.9)));
 }
@@ -48,7 +48,7 @@ void paintBookEmblem(Canvas& canvas) {
     canvas.fill(rounded({-18, -21, 34, 40}, 2), kDiaryCover.lit(1.4));
     canvas.fill(rounded({-18, -21, 6, 42}, 2), kDiaryCover.lit(0.8));
     canvas.stroke(rectangle({-8.5, -16.5, 20, 31}), kBrass);
-    canvas.fill(diamond({1.5, -1}, 5), kBrass);
+    canvas.fill(diamond({1.5, -1}, 5, 5), kBrass);
 }
 
 void paintFileEmblem(Canvas& canvas) {
@@ -82,15 +82,15 @@ constexpr KindButton kKindButtons[] = {
 };
 
 void paintHintPlate(Canvas& canvas, Box box, std::string_view action) {
-    plate(canvas, box, false);
-    rightClickHint(canvas, box.centre(), action);
+    paintPlate(canvas, box, false);
+    paintRightClickHint(canvas, box.centre(), action);
 }
 
 IndexedImage kindButton(const KindButton& button, bool lit) {
     const auto [left, top] = button.corner;
-    const Box face = areaOf({left, top, left + 80, top + 80});
+    const Box face = boxOf({left, top, left + 80, top + 80});
     return cutOut({left, top, button.carriesHint ? 400 : left + 80, top + 80}, [&](Canvas& canvas) {
-        plate(canvas, face, lit);
+        paintPlate(canvas, face, lit);
         emboss(canvas, button.caption, face.at(0.5, 0.9), {13, Typeface::SansBold, Align::Centre},
                letterTint(lit));
         if (button.carriesHint) paintHintPlate(canvas, {238, 176, 136, 26}, "닫기");
@@ -102,9 +102,9 @@ IndexedImage kindButton(const KindButton& button, bool lit) {
 IndexedImage turnButton(double degrees, bool lit) {
     Canvas canvas({40, 233}, kSoot);
     const Vec centre = canvas.box().centre();
-    plate(canvas, canvas.box(), lit);
+    paintPlate(canvas, canvas.box(), lit);
     canvas.fill(arrowhead(centre - polar(2, degrees), 12, degrees), letterTint(lit));
-    for (const double y : {14, 219}) rivet(canvas, {centre.x, y}, 3);
+    for (const double y : {14, 219}) paintRivet(canvas, {centre.x, y}, 3);
     return opaqueImage(canvas);
 }
 
@@ -137,8 +137,8 @@ void writeNumberedPage(Canvas& canvas, std::span<const DocumentPage> pages, std:
 
 IndexedImage loosePaper(const Canvas& desk, const DocumentPage& page) {
     constexpr Bounds kSheet{84, 38, 556, 462};
-    const Box sheet = areaOf(kSheet);
-    return patch(desk, {0, 0, 640, 480}, [&](Canvas& canvas) {
+    const Box sheet = boxOf(kSheet);
+    return patch(desk, kWholeScreen, [&](Canvas& canvas) {
         paintShadow(canvas, sheet);
         canvas.draw(parchment(kSheet.size(), kParchment, page.lines.size()), sheet.at(0, 0));
         for (const double fold : {0.33, 0.66}) {
@@ -149,7 +149,7 @@ IndexedImage loosePaper(const Canvas& desk, const DocumentPage& page) {
 }
 
 void paintDiaryCover(Canvas& canvas) {
-    const Box page = areaOf(kDiaryPage);
+    const Box page = boxOf(kDiaryPage);
     const Box cover{page.x - 30, page.y - 10, page.width + 48, page.height + 24};
     paintShadow(canvas, cover);
     canvas.fill(rounded(cover, 9), topToBottom(cover, kDiaryCover, kDiaryCover.lit(0.55)));
@@ -164,7 +164,7 @@ void paintDiaryCover(Canvas& canvas) {
 }
 
 void addDiary(PictureWriter& file, const Canvas& desk, std::span<const DocumentPage> pages) {
-    file.addImage("Diary(back)", patch(desk, {0, 0, 640, 480}, paintDiaryCover));
+    file.addImage("Diary(back)", patch(desk, kWholeScreen, paintDiaryCover));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Canvas sheet = parchment(kDiaryPage.size(), kParchment, i + 20);
         sheet.fill(rectangle(sheet.box()),
@@ -187,7 +187,7 @@ void paintFolder(Canvas& canvas) {
 }
 
 void addFile(PictureWriter& file, const Canvas& desk, std::span<const DocumentPage> pages) {
-    file.addImage("File(back)", patch(desk, {0, 0, 640, 480}, paintFolder));
+    file.addImage("File(back)", patch(desk, kWholeScreen, paintFolder));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Canvas sheet = parchment(kFilePage.size(), rgb(0xE4DCC4), i + 30);
         writeNumberedPage(sheet, pages, i, sheet.box(), {17, Typeface::Sans, Align::Centre});
@@ -197,7 +197,7 @@ void addFile(PictureWriter& file, const Canvas& desk, std::span<const DocumentPa
 
 Canvas openRoll(const Canvas& desk) {
     constexpr Bounds kSheet{168, 56, 472, 436};
-    const Box sheet = areaOf(kSheet);
+    const Box sheet = boxOf(kSheet);
     Canvas canvas = desk.copy();
     paintShadow(canvas, sheet);
     canvas.draw(parchment(kSheet.size(), rgb(0xDCC08C), 40), sheet.at(0, 0));
@@ -217,7 +217,7 @@ void addRoll(PictureWriter& file, const Canvas& desk, std::span<const DocumentPa
     file.addImage("Roll(back)", opaqueImage(roll));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         file.addImage(kNames[i], overlay(roll, kRollPage, [&](Canvas& canvas) {
-                          writeNumberedPage(canvas, pages, i, areaOf(kRollPage),
+                          writeNumberedPage(canvas, pages, i, boxOf(kRollPage),
                                             {23, Typeface::SerifBold, Align::Centre});
                       }));
     }
@@ -245,4 +245,4 @@ std::string documentPictures(const Documents& documents) {
     return file.bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

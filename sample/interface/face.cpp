@@ -6,7 +6,7 @@
 
 // The head is drawn around the point between the eyes.
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 constexpr Tint kHair = rgb(0x201818);
@@ -168,4 +168,4 @@ Canvas heroFace(const Expression& expression) {
     return canvas;
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

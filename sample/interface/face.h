@@ -2,7 +2,7 @@
 
 #include "paint/canvas.h"
 
-namespace tolven {
+namespace tolven::interface {
 
 /// How far each part of the hero's face is from rest. 1 is about as far as it goes.
 struct Expression {
@@ -24,4 +24,4 @@ struct Expression {
 /// The hero's head and shoulders, as large as his frame in the bar.
 Canvas heroFace(const Expression& expression);
 
-}  // namespace tolven
+}  // namespace tolven::interface

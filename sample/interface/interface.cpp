@@ -5,6 +5,8 @@
 namespace tolven {
 
 void addInterface(GameFolder& folder, const Documents& documents) {
+    using namespace interface;
+
     folder["Data/system.dat"] = menuPictures();
     folder["Data/system1.spr"] = discPromptPictures();
     folder["Data/mouse.dat"] = mouseAnimations();

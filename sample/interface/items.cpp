@@ -3,7 +3,7 @@
 #include "interface/style.h"
 #include "interface/things.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 /// How a thing is shown. Long ones lean to the left, so that as cursors they point.
@@ -97,4 +97,4 @@ std::string itemCursors() {
     return file.bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

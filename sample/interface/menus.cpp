@@ -5,7 +5,7 @@
 #include "interface/things.h"
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 struct MenuButton {
@@ -55,7 +55,7 @@ void paintSconce(Canvas& canvas, Vec cup) {
     canvas.fillSoft(ellipse({0, 62}, 20, 42), kBlack.faded(0.6), 8);
     canvas.fill(blob({{0, 22}, {15, 48}, {8, 72}, {0, 92}, {-8, 72}, {-15, 48}}), brass);
     canvas.fill(rounded({-3.5, 4, 7, 48}, 3), metal({-4, 0}, {4, 0}, kBrass));
-    rivet(canvas, {0, 52}, 7);
+    paintRivet(canvas, {0, 52}, 7);
     {
         const auto candle = canvas.scope().move({0, -54}).scale(1.15);
         paintCandle(canvas, Hue::White);
@@ -73,11 +73,9 @@ Canvas menuScreen() {
     Canvas canvas = wallpaper();
     canvas.fillSoft(rectangle(kPanel.moved({12, 4})), kBlack.faded(0.8), 12);
     canvas.draw(woodGrain({424, 460}, kWalnut.lit(0.72)), kPanel.at(0, 0));
-    brassRim(canvas, kPanel, 5, 4);
+    paintBrassRim(canvas, kPanel, 5, 4);
     canvas.stroke(rectangle(kPanel.inset(7.5)), kBrass.faded(0.3));
-    for (const Vec corner : {Vec{0, 0}, Vec{1, 0}, Vec{0, 1}, Vec{1, 1}}) {
-        rivet(canvas, kPanel.inset(15).at(corner.x, corner.y), 3.5);
-    }
+    for (const Vec corner : kPanel.inset(15).corners()) paintRivet(canvas, corner, 3.5);
     paintSconce(canvas, {68, 250});
     canvas.vignette(0.45);
     return canvas;
@@ -91,7 +89,7 @@ Brush gilding(double baseline, double size) {
 void paintHeading(Canvas& canvas, Label label, Vec anchor) {
     emboss(canvas, label.korean, anchor, {34, Typeface::SerifBold, Align::Centre},
            gilding(anchor.y, 34));
-    flourish(canvas, anchor + Vec{0, 15}, 110, kBrass);
+    paintFlourish(canvas, anchor + Vec{0, 15}, 110, kBrass);
     emboss(canvas, label.gloss, anchor + Vec{0, 34}, {13, Typeface::Serif, Align::Centre},
            letterTint(false));
 }
@@ -100,7 +98,7 @@ void paintHeading(Canvas& canvas, Label label, Vec anchor) {
 IndexedImage pageHeading(const Canvas& menu, Point corner, Label label) {
     return overlay(menu, {corner.x, corner.y, 500, 470}, [&](Canvas& canvas) {
         paintHeading(canvas, label, {kPanel.centre().x, 62});
-        rightClickHint(canvas, {kPanel.centre().x, 454}, "돌아가기");
+        paintRightClickHint(canvas, {kPanel.centre().x, 454}, "돌아가기");
     });
 }
 
@@ -109,7 +107,7 @@ void paintGameName(Canvas& canvas) {
     canvas.fillSoft(ellipse({kMiddle, 90}, 92, 52), kBlack.faded(0.4), 22);
     emboss(canvas, "톨벤", {kMiddle, 112}, {92, Typeface::SerifBold, Align::Centre},
            gilding(112, 92));
-    flourish(canvas, {kMiddle, 138}, 104, kBrass);
+    paintFlourish(canvas, {kMiddle, 138}, 104, kBrass);
     emboss(canvas, "T  O  L  V  E  N", {kMiddle, 164}, {18, Typeface::SerifBold, Align::Centre},
            letterTint(false));
 }
@@ -120,7 +118,7 @@ void paintHalo(Canvas& canvas, Box button) {
 }
 
 void paintTitleButton(Canvas& canvas, const MenuButton& button, bool lit) {
-    const Box box = areaOf(button.bounds);
+    const Box box = boxOf(button.bounds);
     if (lit) paintHalo(canvas, box);
     emboss(canvas, button.label.korean, {box.centre().x, 441},
            {24, Typeface::SerifBold, Align::Centre}, letterTint(lit));
@@ -157,9 +155,9 @@ void addTitle(PictureWriter& file) {
     }
     file.addImage("titleloadgame", overlay(title, {400, 11, 640, 470}, [](Canvas& canvas) {
                       paintHeading(canvas, {"불러오기", "Load game"}, {516, 66});
-                      rightClickHint(canvas, {516, 454}, "돌아가기");
+                      paintRightClickHint(canvas, {516, 454}, "돌아가기");
                   }));
-    file.addImage("loading", patch(title, {0, 0, 640, 480}, [](Canvas& canvas) {
+    file.addImage("loading", patch(title, kWholeScreen, [](Canvas& canvas) {
                       canvas.paint(kBlack.faded(0.65));
                       paintHeading(canvas, {"불러오는 중", "Loading"}, {320, 420});
                   }));
@@ -176,7 +174,7 @@ void addSystemMenu(PictureWriter& file, const Canvas& menu) {
 }
 
 IndexedImage optionLabel(const Canvas& menu, Point corner, Label label) {
-    return overlay(menu, {corner.x, corner.y, corner.x + 200, corner.y + 32}, [&](Canvas& canvas) {
+    return overlay(menu, boundsAt(corner, {200, 32}), [&](Canvas& canvas) {
         const Vec start{corner.x + 1.0, corner.y + kButtonWord.size};
         emboss(canvas, label.korean, start, kButtonWord, kIvory);
         emboss(canvas, label.gloss, start + Vec{canvas.textWidth(label.korean, kButtonWord) + 8, 0},
@@ -185,9 +183,9 @@ IndexedImage optionLabel(const Canvas& menu, Point corner, Label label) {
 }
 
 IndexedImage choiceLabel(const Canvas& menu, Point corner, Label label) {
-    const Bounds place{corner.x, corner.y, corner.x + 60, corner.y + 28};
+    const Bounds place = boundsAt(corner, {60, 28});
     return overlay(menu, place, [&](Canvas& canvas) {
-        const Vec start = areaOf(place).at(0, 0);
+        const Vec start = boxOf(place).at(0, 0);
         emboss(canvas, label.korean, start + Vec{0, 14}, {16, Typeface::SansBold},
                letterTint(false));
         emboss(canvas, label.gloss, start + Vec{0, 25}, {10, Typeface::Sans}, letterTint(false));
@@ -202,8 +200,8 @@ void addLevelBars(PictureWriter& file, const Canvas& menu, const std::string& na
             for (int step = 0; step < kLevels; ++step) {
                 const double height = 16 + step * 8;
                 const Box box{219.0 + step * 40, top + 52 - height, 32, height};
-                recess(canvas, box,
-                       step <= level ? topToBottom(box, kCandlelight, rgb(0xC06818)) : kSoot);
+                paintRecess(canvas, box,
+                            step <= level ? topToBottom(box, kCandlelight, rgb(0xC06818)) : kSoot);
             }
         };
         file.addImage(name + "0" + std::to_string(level),
@@ -215,7 +213,7 @@ IndexedImage stepButton(int size, bool plus, bool lit) {
     return cutOut({0, 0, size, size}, [&](Canvas& canvas) {
         const Vec centre = canvas.box().centre();
         const double arm = size * 0.25;
-        plate(canvas, canvas.box(), lit);
+        paintPlate(canvas, canvas.box(), lit);
         canvas.line(centre - Vec{arm, 0}, centre + Vec{arm, 0}, letterTint(lit), 2);
         if (plus) canvas.line(centre - Vec{0, arm}, centre + Vec{0, arm}, letterTint(lit), 2);
     });
@@ -223,7 +221,7 @@ IndexedImage stepButton(int size, bool plus, bool lit) {
 
 void paintMarble(Canvas& canvas) {
     constexpr Vec kCentre{14, 13};
-    rivet(canvas, kCentre, 11);
+    paintRivet(canvas, kCentre, 11);
     const auto set = canvas.scope().move(kCentre).scale(0.24);
     paintRuby(canvas);
 }
@@ -245,7 +243,7 @@ void addOptions(PictureWriter& file, const Canvas& menu) {
 
 void paintPocketWatch(Canvas& canvas, Vec centre) {
     canvas.stroke(circle(centre - Vec{0, 25}, 4), kBrass.lit(0.6), 2);
-    rivet(canvas, centre, 21);
+    paintRivet(canvas, centre, 21);
     canvas.fill(circle(centre, 17), kIvory);
     for (int hour = 0; hour < 12; ++hour) {
         canvas.line(centre + polar(13, hour * 30), centre + polar(15, hour * 30), kInk);
@@ -257,7 +255,7 @@ void paintPocketWatch(Canvas& canvas, Vec centre) {
 void paintSlot(Canvas& canvas) {
     canvas.paint(kWalnut);
     canvas.draw(parchment(canvas.size(), kParchment, 3));
-    brassRim(canvas, canvas.box().inset(2), 2, 2);
+    paintBrassRim(canvas, canvas.box().inset(2), 2, 2);
     paintPocketWatch(canvas, {37, 50});
     canvas.text("플레이 시간", {72, 32}, {14, Typeface::SansBold}, kInk);
     canvas.text("그림을 누르세요", {184, 84}, {11, Typeface::Sans, Align::Right}, kInk);
@@ -292,4 +290,4 @@ std::string menuPictures() {
     return file.bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

@@ -6,7 +6,7 @@
 #include "interface/style.h"
 #include "interface/things.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 constexpr double kSketchHeight = 112;
@@ -38,7 +38,7 @@ void sketch(Canvas& canvas, const NumberedCandle& candle) {
 void sketch(Canvas& canvas, const ThreeButtons& buttons) {
     for (int i = 0; i < 3; ++i) {
         const Vec centre{(i - 1) * 66.0, 0};
-        rivet(canvas, centre, 17);
+        paintRivet(canvas, centre, 17);
         for (const double degrees : {45, 135, 225, 315}) {
             canvas.fill(circle(centre + polar(5.5, degrees), 2), kInk);
         }
@@ -54,7 +54,7 @@ void sketch(Canvas& canvas, const RoundLock& lock) {
     int number = 1;
     for (const Hue hue : lock.hues) {
         const Vec centre = polar(32, degrees);
-        const Shape block = rounded({centre.x - 13, centre.y - 13, 26, 26}, 3);
+        const Shape block = rounded(squareAround(centre, 13), 3);
         canvas.fill(block, tintOf(hue));
         canvas.stroke(block, kInk, 1.5);
         canvas.text(std::to_string(number++), centre + Vec{0, 6},
@@ -109,7 +109,8 @@ void writePage(Canvas& canvas, const DocumentPage& page, Box area, Lettering han
     double top = std::round(area.centre().y - height / 2);
     if (!page.heading.empty()) {
         canvas.text(page.heading, {middle, top + heading.size}, heading, kRedInk);
-        flourish(canvas, {middle, top + heading.size + 15}, area.width * 0.35, kInk.faded(0.7));
+        paintFlourish(canvas, {middle, top + heading.size + 15}, area.width * 0.35,
+                      kInk.faded(0.7));
     }
     top += headingHeight;
     for (const std::string& line : page.lines) {
@@ -122,4 +123,4 @@ void writePage(Canvas& canvas, const DocumentPage& page, Box area, Lettering han
     std::visit([&](const auto& kind) { sketch(canvas, kind); }, page.sketch);
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

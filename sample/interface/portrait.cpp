@@ -1,23 +1,19 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "interface/face.h"
 #include "interface/screens.h"
+#include "paint/easing.h"
 #include "paint/palette.h"
 
 // In every movement, t runs from 0 at its first frame to 1 at its last.
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
-double wave(double t, double cycles) {
-    return std::sin(2 * std::numbers::pi * cycles * t);
-}
-
 /// 1 at the given moment, falling to 0 within `reach` of it.
-double around(double t, double moment, double reach) {
+double nearness(double t, double moment, double reach) {
     return std::max(0.0, 1 - std::abs(t - moment) / reach);
 }
 
@@ -58,7 +54,7 @@ Expression fright(double t) {
     const double shock = std::min({1.0, 7 * t, 3 * (1 - t)});
     Expression face = afraid(shock);
     face.nod = -0.7 * shock;
-    face.turn = 0.25 * shock * wave(t, 5);
+    face.turn = 0.25 * shock * wave(5 * t);
     face.gape = shock;
     return face;
 }
@@ -68,7 +64,7 @@ Expression nodding(double t) {
 }
 
 Expression shakingHead(double t) {
-    return {.turn = 0.7 * wave(t, 1), .lids = 0.8 * t, .frown = -0.4 * t, .smile = -0.5 * t};
+    return {.turn = 0.7 * wave(t), .lids = 0.8 * t, .frown = -0.4 * t, .smile = -0.5 * t};
 }
 
 Expression wincing(double t) {
@@ -86,17 +82,17 @@ Expression puzzled(double t) {
 
 Expression trembling(double t) {
     Expression face = afraid(1);
-    face.tilt = 0.14 * wave(t, 7);
-    face.gazeAcross = wave(t, 1);
+    face.tilt = 0.14 * wave(7 * t);
+    face.gazeAcross = wave(t);
     return face;
 }
 
 Expression resting(double t) {
-    return {.nod = 0.12 * wave(t, 0.5), .lids = around(t, 5.0 / 9, 0.16)};
+    return {.nod = 0.12 * wave(0.5 * t), .lids = nearness(t, 5.0 / 9, 0.16)};
 }
 
 Expression glancing(double t) {
-    return {.gazeAcross = wave(t, 0.75), .frown = 0.3 * t};
+    return {.gazeAcross = wave(0.75 * t), .frown = 0.3 * t};
 }
 
 Expression lookingUp(double t) {
@@ -114,7 +110,7 @@ Expression sighing(double t) {
 Expression chewing(double t) {
     const double bubble = t < 0.95 ? std::max(0.0, (t - 0.6) * 3) : 0;
     if (bubble > 0) return {.gazeDown = bubble, .brows = bubble, .bubble = bubble};
-    return {.smile = 0.2, .gape = 0.25 * std::abs(wave(t, 2)), .jaw = wave(t, 4)};
+    return {.smile = 0.2, .gape = 0.25 * std::abs(wave(2 * t)), .jaw = wave(4 * t)};
 }
 
 struct Movement {
@@ -145,4 +141,4 @@ std::string portraitAnimation() {
     return PictureWriter().addAnimation("hero", frames).bytes();
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

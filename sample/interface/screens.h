@@ -8,7 +8,7 @@
 
 // The painters of the interface. Those that return a string return a whole picture file.
 
-namespace tolven {
+namespace tolven::interface {
 
 /// The mansion by moonlight.
 Canvas titleScreen();
@@ -32,4 +32,4 @@ std::string itemCursors();
 std::string chooserPictures();
 std::string documentPictures(const Documents& documents);
 
-}  // namespace tolven
+}  // namespace tolven::interface

@@ -6,13 +6,13 @@
 
 #include "paint/palette.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 Canvas layerAt(Bounds place, const Painter& paint) {
     Canvas layer(place.size());
     {
-        const auto onScreen = layer.scope().move(areaOf(place).at(0, 0) * -1);
+        const auto onScreen = layer.scope().move(boxOf(place).at(0, 0) * -1);
         paint(layer);
     }
     return layer;
@@ -20,12 +20,12 @@ Canvas layerAt(Bounds place, const Painter& paint) {
 
 Shape wornEdge(Box box, std::uint32_t seed) {
     constexpr int kNicksPerSide = 24;
-    const Vec corners[] = {box.at(0, 0), box.at(1, 0), box.at(1, 1), box.at(0, 1), box.at(0, 0)};
+    const auto corners = box.corners();
     Noise noise(seed);
     Shape edge;
     for (int side = 0; side < 4; ++side) {
         for (int i = 0; i < kNicksPerSide; ++i) {
-            edge.lineTo(mix(corners[side], corners[side + 1], 1.0 * i / kNicksPerSide) +
+            edge.lineTo(mix(corners[side], corners[(side + 1) % 4], 1.0 * i / kNicksPerSide) +
                         noise.within({-0.9, -0.9, 1.8, 1.8}));
         }
     }
@@ -33,11 +33,6 @@ Shape wornEdge(Box box, std::uint32_t seed) {
 }
 
 }  // namespace
-
-Box areaOf(Bounds bounds) {
-    const Size size = bounds.size();
-    return {1.0 * bounds.left, 1.0 * bounds.top, 1.0 * size.width, 1.0 * size.height};
-}
 
 IndexedImage cutOut(Bounds place, const Painter& paint) {
     return keyedImage(layerAt(place, paint));
@@ -87,53 +82,43 @@ Canvas parchment(Size size, Tint tint, std::uint32_t seed) {
     return sheet;
 }
 
-void brassRim(Canvas& canvas, Box box, double radius, double width) {
+void paintBrassRim(Canvas& canvas, Box box, double radius, double width) {
     const Shape rim = rounded(box, radius);
     canvas.stroke(rim, kSoot, width + 2);
     canvas.stroke(rim, metal(box.at(0.2, 0), box.at(0.7, 1.1), kBrass.lit(0.85)), width);
 }
 
-void rivet(Canvas& canvas, Vec centre, double radius) {
+void paintRivet(Canvas& canvas, Vec centre, double radius) {
     canvas.fill(circle(centre + Vec{0.5, 0.8}, radius + 0.7), kSoot.faded(0.8));
     canvas.fill(circle(centre, radius), radial(centre - Vec{radius, radius} * 0.4, radius * 1.5,
                                                mix(kBrass, kIvory, 0.6), kBrass.lit(0.4)));
 }
 
-void recess(Canvas& canvas, Box box, const Brush& floor) {
+void paintRecess(Canvas& canvas, Box box, const Brush& floor) {
     const Shape hollow = rounded(box, 4);
     canvas.fill(hollow, floor);
     {
         const auto inside = canvas.scope().clip(hollow);
         canvas.fillSoft(rectangle(box.inset(-12)).add(rectangle(box.moved({1, 2}))), kBlack, 7);
     }
-    brassRim(canvas, box, 4, 2);
+    paintBrassRim(canvas, box, 4, 2);
 }
 
-void plate(Canvas& canvas, Box box, bool lit) {
+void paintPlate(Canvas& canvas, Box box, bool lit) {
     const Box face = box.inset(1.5);
     const Tint tint = lit ? rgb(0x94601E) : kWalnut;
     canvas.fill(rounded(face, 3), topToBottom(face, tint.lit(1.15), tint.lit(0.5)));
-    brassRim(canvas, face, 3, 1);
+    paintBrassRim(canvas, face, 3, 1);
     if (lit) canvas.stroke(rounded(face, 3), kCandlelight);
 }
 
-void flourish(Canvas& canvas, Vec centre, double reach, Tint tint) {
+void paintFlourish(Canvas& canvas, Vec centre, double reach, Tint tint) {
     for (const double side : {-1, 1}) {
         canvas.fill(polygon({centre + Vec{side * 8, -1.1}, centre + Vec{side * reach, 0},
                              centre + Vec{side * 8, 1.1}}),
                     tint);
     }
-    canvas.fill(diamond(centre, 4), tint);
-}
-
-Shape diamond(Vec centre, double radius) {
-    return polygon({centre + Vec{-radius, 0}, centre + Vec{0, -radius}, centre + Vec{radius, 0},
-                    centre + Vec{0, radius}});
-}
-
-Shape arrowhead(Vec centre, double radius, double degrees) {
-    return polygon({centre + polar(radius, degrees), centre + polar(radius * 1.15, degrees + 125),
-                    centre + polar(radius * 1.15, degrees - 125)});
+    canvas.fill(diamond(centre, 4, 4), tint);
 }
 
 Tint letterTint(bool lit) {
@@ -147,18 +132,18 @@ void emboss(Canvas& canvas, std::string_view text, Vec anchor, const Lettering& 
     canvas.text(text, anchor, lettering, brush);
 }
 
-void labelledPlate(Canvas& canvas, Box box, Label label, bool lit) {
+void paintLabelledPlate(Canvas& canvas, Box box, Label label, bool lit) {
     constexpr Lettering kWord{15, Typeface::SansBold};
     constexpr Lettering kGloss{10, Typeface::Sans};
     const double indent = canvas.textWidth(label.korean, kWord) + 4;
     const double width = indent + canvas.textWidth(label.gloss, kGloss);
     const Vec start = box.centre() + Vec{-width / 2, 5};
-    plate(canvas, box, lit);
+    paintPlate(canvas, box, lit);
     emboss(canvas, label.korean, start, kWord, letterTint(lit));
     emboss(canvas, label.gloss, start + Vec{indent, 0}, kGloss, letterTint(lit).lit(0.85));
 }
 
-void rightClickHint(Canvas& canvas, Vec centre, std::string_view action) {
+void paintRightClickHint(Canvas& canvas, Vec centre, std::string_view action) {
     constexpr Lettering kSmall{12, Typeface::Sans};
     const std::string words = "오른쪽 클릭: " + std::string(action);
     const double left = std::floor(centre.x - canvas.textWidth(words, kSmall) / 2 - 8) + 0.5;
@@ -174,4 +159,4 @@ void rightClickHint(Canvas& canvas, Vec centre, std::string_view action) {
     emboss(canvas, words, {left + 16, centre.y + 4}, kSmall, tint);
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

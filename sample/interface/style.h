@@ -3,13 +3,13 @@
 #include <functional>
 #include <string_view>
 
-#include "media/rect.h"
 #include "paint/canvas.h"
+#include "paint/screen.h"
 #include "writers/picture_writer.h"
 
 // What the interface is made of: dark wood, tarnished brass and parchment.
 
-namespace tolven {
+namespace tolven::interface {
 
 constexpr Tint kWalnut = rgb(0x3A2416);
 constexpr Tint kLeather = rgb(0x5C3620);
@@ -30,8 +30,6 @@ struct Label {
 /// Paints in the screen's coordinates.
 using Painter = std::function<void(Canvas&)>;
 
-Box areaOf(Bounds bounds);
-
 /// A sprite that will lie at `place` over anything at all.
 IndexedImage cutOut(Bounds place, const Painter& paint);
 /// A sprite that will always lie over `screen`, and can therefore have soft edges.
@@ -45,25 +43,22 @@ Canvas woodGrain(Size size, Tint tint);
 /// A sheet with worn, browned edges.
 Canvas parchment(Size size, Tint tint, std::uint32_t seed);
 
-void brassRim(Canvas& canvas, Box box, double radius, double width);
-void rivet(Canvas& canvas, Vec centre, double radius);
+void paintBrassRim(Canvas& canvas, Box box, double radius, double width);
+void paintRivet(Canvas& canvas, Vec centre, double radius);
 /// A dark hollow in a brass rim.
-void recess(Canvas& canvas, Box box, const Brush& floor);
+void paintRecess(Canvas& canvas, Box box, const Brush& floor);
 /// The face of a button, which shines while the pointer is on it.
-void plate(Canvas& canvas, Box box, bool lit);
+void paintPlate(Canvas& canvas, Box box, bool lit);
 /// A line that tapers away on both sides of a diamond.
-void flourish(Canvas& canvas, Vec centre, double reach, Tint tint);
-Shape diamond(Vec centre, double radius);
-/// A triangle that points to the right at 0 degrees.
-Shape arrowhead(Vec centre, double radius, double degrees);
+void paintFlourish(Canvas& canvas, Vec centre, double reach, Tint tint);
 
 Tint letterTint(bool lit);
 /// Text with a shadow.
 void emboss(Canvas& canvas, std::string_view text, Vec anchor, const Lettering& lettering,
             const Brush& brush);
 /// The Korean word and its gloss side by side, in the middle of a plate.
-void labelledPlate(Canvas& canvas, Box box, Label label, bool lit);
+void paintLabelledPlate(Canvas& canvas, Box box, Label label, bool lit);
 /// A mouse with its right button marked, and what that button does here.
-void rightClickHint(Canvas& canvas, Vec centre, std::string_view action);
+void paintRightClickHint(Canvas& canvas, Vec centre, std::string_view action);
 
-}  // namespace tolven
+}  // namespace tolven::interface

@@ -5,7 +5,7 @@
 
 // The things that the hero carries. Each stands upright around (0, 0) and is at most 100 tall.
 
-namespace tolven {
+namespace tolven::interface {
 
 Tint tintOf(Hue hue);
 
@@ -23,4 +23,4 @@ void paintCross(Canvas& canvas);
 void paintRuby(Canvas& canvas);
 void paintHolyCross(Canvas& canvas);
 
-}  // namespace tolven
+}  // namespace tolven::interface

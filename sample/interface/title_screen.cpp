@@ -1,7 +1,7 @@
 #include "interface/screens.h"
 #include "interface/style.h"
 
-namespace tolven {
+namespace tolven::interface {
 namespace {
 
 constexpr Vec kMoon{148, 104};
@@ -73,15 +73,6 @@ void paintForest(Canvas& canvas) {
                         rgb(0x141E30));
         }
     }
-}
-
-Shape archedOpening(Vec top, double width, double height) {
-    const double radius = width / 2;
-    return Shape()
-        .arc(top + Vec{0, radius}, radius, 180, 360)
-        .lineTo(top + Vec{radius, height})
-        .lineTo(top + Vec{-radius, height})
-        .close();
 }
 
 void paintWindow(Canvas& canvas, Vec top, const Brush& glass) {
@@ -224,4 +215,4 @@ Canvas titleScreen() {
     return canvas;
 }
 
-}  // namespace tolven
+}  // namespace tolven::interface

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "paint/easing.h"
+
 namespace tolven::movies {
 namespace {
 
@@ -23,8 +25,9 @@ Canvas frameOf(const Film& film, double time) {
     Canvas frame(kFrameSize, kBlack);
     film.paint(frame, time);
     for (const auto& [spell, text] : film.captions) {
-        if (const double opacity = spell.presence(time); opacity > 0)
+        if (const double opacity = spell.presence(time); opacity > 0) {
             paintCaption(frame, text, opacity);
+        }
     }
     const Spell shown{0, film.seconds - 1.0 / kFramesPerSecond};
     frame.paint(kBlack.faded(1 - shown.presence(time)));
@@ -34,8 +37,7 @@ Canvas frameOf(const Film& film, double time) {
 }  // namespace
 
 double Spell::progress(double time) const {
-    const double share = std::clamp((time - from) / (to - from), 0.0, 1.0);
-    return share * share * (3 - 2 * share);
+    return eased(std::clamp((time - from) / (to - from), 0.0, 1.0));
 }
 
 double Spell::presence(double time) const {
@@ -44,9 +46,9 @@ double Spell::presence(double time) const {
 }
 
 std::string aviOf(const Film& film) {
-    const synth::Sound sound = film.sound.lasting(film.seconds).faded(0.01, 2 * kFadeSeconds);
+    const sounds::Sound sound = film.sound.lasting(film.seconds).faded(0.01, 2 * kFadeSeconds);
     return encodeAvi([&](double time) { return frameOf(film, time); },
-                     sound.withPeak(kSoundPeak).pcm(), synth::kSampleRate);
+                     sound.withPeak(kSoundPeak).pcm(), sounds::kSampleRate);
 }
 
 Still still(Canvas canvas) {

@@ -33,7 +33,7 @@ struct Film {
     double seconds = 0;
     /// Paints a frame, which starts out black.
     std::function<void(Canvas& frame, double time)> paint;
-    synth::Sound sound;
+    sounds::Sound sound;
     std::vector<Caption> captions{};
 };
 

@@ -13,7 +13,7 @@
 namespace tolven::movies {
 namespace {
 
-using namespace synth;
+using namespace sounds;
 
 /// Every death sinks into the same last card, under which `epitaph` says what went wrong.
 Film withLastCard(Film death, std::string_view epitaph) {
@@ -48,8 +48,9 @@ Film deathByAxe() {
                                      .scale(mix(0.9, 1.35, nearing));
             scenes::paintAxePuppet(frame, swing, 0);
         }
-        if (time >= kBlow)
+        if (time >= kBlow) {
             frame.paint(mix(rgb(0x700008, 0.8), rgb(0xF04030), flashAt(kBlow, time)));
+        }
     };
     return withLastCard(
         {2.5, paint,
@@ -71,8 +72,9 @@ Film deathByGun() {
             show(frame, cave);
             const auto standing = frame.scope().move(frame.box().at(0.5, 0.4)).scale(0.75);
             scenes::paintGunPuppet(frame);
-            if (time >= kShot && time < kShot + 0.15)
+            if (time >= kShot && time < kShot + 0.15) {
                 scenes::paintMuzzleFlash(frame, scenes::kMuzzle, 90);
+            }
         }
         frame.glow(centre, 300, rgb(0xFFC070, flashAt(kShot, time)));
         scenery::paintSteam(frame, {centre, frame.box().at(0.4, 0), 170, 0.35 * fallen}, time / 4);

@@ -11,7 +11,7 @@
 namespace tolven::movies {
 namespace {
 
-using namespace synth;
+using namespace sounds;
 
 void paintRain(Canvas& frame, double time) {
     constexpr Vec kStreak{-3, 13};
@@ -39,8 +39,9 @@ void paintWalker(Canvas& frame, Vec feet, double height, double time) {
     constexpr Tint kSilhouette = rgb(0x08080C);
     const double stride = std::sin(7 * time);
     const auto placed = frame.scope().move(feet).scale(height / 100);
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         frame.line({6 * side, -40}, {6 * side, -5 + 4 * side * stride}, kSilhouette, 9);
+    }
     frame.fill(
         blob({{0, -85}, {15, -78}, {18, -50}, {16, -30}, {-16, -30}, {-18, -50}, {-15, -78}}),
         kSilhouette);

@@ -6,7 +6,7 @@
 
 namespace tolven::movies {
 
-using namespace synth;
+using namespace sounds;
 using scenes::kBrass;
 
 /// Three rings draw themselves around a spark.
@@ -19,7 +19,7 @@ Film emblem() {
             const Shape ring = Shape().arc(centre + polar(26, degrees + 60 * drawn - 60), 44,
                                            degrees, degrees + 360 * drawn);
             frame.stroke(ring, kBlack.faded(0.6), 7);
-            frame.stroke(ring, scenes::sheen(Box{centre.x, centre.y}.inset(-70), kBrass), 4);
+            frame.stroke(ring, scenes::sheen(squareAround(centre, 70), kBrass), 4);
         }
         frame.glow(centre, 30 * Spell{0.8, 1.2}.progress(time), rgb(0xFFF0C0));
     };

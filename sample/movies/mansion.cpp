@@ -44,11 +44,7 @@ void paintSky(Canvas& canvas, double daylight) {
 }
 
 void paintWindow(Canvas& canvas, Vec centre, Tint pane, Tint frame) {
-    const Shape opening = Shape()
-                              .arc(centre - Vec{0, 7}, 6, 180, 360)
-                              .lineTo(centre + Vec{6, 12})
-                              .lineTo(centre + Vec{-6, 12})
-                              .close();
+    const Shape opening = archedOpening(centre - Vec{0, 13}, 12, 25);
     canvas.fill(opening, pane);
     canvas.stroke(opening, frame.lit(1.4), 1.5);
     canvas.line(centre - Vec{0, 13}, centre + Vec{0, 12}, frame, 1.2);
@@ -65,8 +61,9 @@ void paintWing(Canvas& canvas, const Wing& wing, Tint stone, Tint pane) {
     canvas.fill(
         polygon({walls.at(0, 0) - Vec{6, 0}, ridgeStart, ridgeEnd, walls.at(1, 0) + Vec{6, 0}}),
         leftToRight(walls, stone.lit(0.62), stone.lit(0.28)));
-    for (const Vec finial : {ridgeStart, ridgeEnd})
+    for (const Vec finial : {ridgeStart, ridgeEnd}) {
         canvas.line(finial, finial - Vec{0, 12}, stone.lit(0.3), 1.5);
+    }
     for (int storey = 0; storey < wing.storeys; ++storey) {
         const double top = 1.0 * storey / wing.storeys;
         canvas.line(walls.at(0, top), walls.at(1, top), stone.lit(1.25), 2);
@@ -77,29 +74,32 @@ void paintWing(Canvas& canvas, const Wing& wing, Tint stone, Tint pane) {
     }
 }
 
+void paintDoor(Canvas& house, Vec door, Tint stone) {
+    const Vec top = door - Vec{0, 22};
+    const Shape doorway = archedOpening(top, 28, kGround - top.y);
+    house.stroke(doorway, stone.lit(1.35), 7);
+    house.fill(doorway, rgb(0x3A2014));
+    house.line(door - Vec{0, 21}, {door.x, kGround}, kBlack, 1);
+}
+
 void paintHouse(Canvas& canvas, double daylight) {
     constexpr Tint kLamp = rgb(0xFFC060);
     const Tint stone = mix(rgb(0x343C50), rgb(0x8C6C68), daylight);
     Canvas house(kPictureSize);
     for (const double x : {270, 436}) house.fill(rectangle({x, 116, 13, 40}), stone.lit(0.5));
-    for (const Wing& wing : kWings)
+    for (const Wing& wing : kWings) {
         paintWing(house, wing, stone, mix(rgb(0x080A14), rgb(0xF0C890), daylight));
+    }
     const Vec door = canvas.box().at(kMansionDoor.x, kMansionDoor.y);
-    const Shape doorway = Shape()
-                              .arc(door - Vec{0, 8}, 14, 180, 360)
-                              .lineTo({door.x + 14, kGround})
-                              .lineTo({door.x - 14, kGround})
-                              .close();
-    house.stroke(doorway, stone.lit(1.35), 7);
-    house.fill(doorway, rgb(0x3A2014));
-    house.line(door - Vec{0, 21}, {door.x, kGround}, kBlack, 1);
+    paintDoor(house, door, stone);
     house.mottle(0.3, {9, 16});
     canvas.draw(house);
 
     const Vec attic = kWings[2].walls.at(0.5, 1.0 / 6);
     paintWindow(canvas, attic, kLamp, stone);
-    for (const Vec light : {attic, door - Vec{0, 28}})
+    for (const Vec light : {attic, door - Vec{0, 28}}) {
         canvas.glow(light, 34, kLamp.faded(0.5 * (1 - daylight)));
+    }
 }
 
 void paintBranch(Canvas& canvas, Noise& noise, Vec root, double length, double degrees, Tint bark) {
@@ -113,8 +113,7 @@ void paintBranch(Canvas& canvas, Noise& noise, Vec root, double length, double d
     }
 }
 
-void paintGrounds(Canvas& canvas, double daylight) {
-    const Tint earth = mix(rgb(0x10161E), rgb(0x3C4028), daylight);
+void paintHill(Canvas& canvas, Tint earth, double daylight) {
     const Box below{0, kGround, 720, 80};
     Canvas grounds(kPictureSize);
     grounds.fill(Shape()
@@ -129,11 +128,13 @@ void paintGrounds(Canvas& canvas, double daylight) {
                  topToBottom(below, mix(rgb(0x484440), rgb(0xB09070), daylight), earth.lit(1.6)));
     grounds.mottle(0.35, {22, 4});
     canvas.draw(grounds);
+}
 
-    const Tint black = earth.lit(0.3);
+void paintFence(Canvas& canvas, Tint black) {
     for (int rail = 0; rail < 26; ++rail) {
-        for (const double x : {10.0 * rail, 720 - 10.0 * rail})
+        for (const double x : {10.0 * rail, 720 - 10.0 * rail}) {
             canvas.line({x, 360}, {x, 318}, black, 2);
+        }
     }
     canvas.line({0, 326}, {260, 326}, black, 2);
     canvas.line({460, 326}, {720, 326}, black, 2);
@@ -141,6 +142,14 @@ void paintGrounds(Canvas& canvas, double daylight) {
         canvas.fill(rectangle({x - 9, 304, 18, 56}), black);
         canvas.fill(circle({x, 297}, 8), black);
     }
+}
+
+void paintGrounds(Canvas& canvas, double daylight) {
+    const Tint earth = mix(rgb(0x10161E), rgb(0x3C4028), daylight);
+    paintHill(canvas, earth, daylight);
+
+    const Tint black = earth.lit(0.3);
+    paintFence(canvas, black);
     Noise noise(12);
     paintBranch(canvas, noise, {66, 330}, 80, -86, black);
     paintBranch(canvas, noise, {672, 320}, 64, -96, black);

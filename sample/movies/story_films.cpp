@@ -1,8 +1,8 @@
 #include <cmath>
-#include <numbers>
 
 #include "movies/film.h"
 #include "movies/subjects.h"
+#include "paint/easing.h"
 #include "puzzles/answers.h"
 #include "scenes/backdrops.h"
 #include "sounds/effects.h"
@@ -10,7 +10,7 @@
 
 namespace tolven::movies {
 
-using namespace synth;
+using namespace sounds;
 
 Film vision() {
     constexpr double kMeeting = 2.2;
@@ -67,7 +67,7 @@ Film boilerCooling() {
 Film descent() {
     constexpr double kTwoSteps = 0.76;
     const auto paint = [stairs = still(scenes::stairwell({720, 360}))](Canvas& frame, double time) {
-        const double bob = std::abs(std::sin(time / kTwoSteps * 2 * std::numbers::pi));
+        const double bob = std::abs(wave(time / kTwoSteps));
         const auto treading = frame.scope().move({0, -4 * bob});
         show(frame, stairs, 1.05 * std::pow(1.3, time));
     };

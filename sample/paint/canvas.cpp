@@ -27,7 +27,6 @@ cairo_operator_t operatorFor(Blend blend) {
     case Blend::Add: return CAIRO_OPERATOR_ADD;
     case Blend::Multiply: return CAIRO_OPERATOR_MULTIPLY;
     case Blend::Atop: return CAIRO_OPERATOR_ATOP;
-    case Blend::Erase: return CAIRO_OPERATOR_DEST_OUT;
     }
     return CAIRO_OPERATOR_OVER;
 }

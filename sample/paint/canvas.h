@@ -46,7 +46,6 @@ enum class Blend {
     Add,       ///< Light.
     Multiply,  ///< Shade.
     Atop,      ///< Only where there is paint already.
-    Erase,
 };
 
 enum class Typeface { Serif, SerifBold, Sans, SansBold };
@@ -127,5 +126,13 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };
+
+/// Paints once as given and once mirrored in the upright through `axis`.
+void onBothSides(Canvas& canvas, Vec axis, auto paint) {
+    for (const double side : {-1, 1}) {
+        const auto half = canvas.scope().move(axis).scale(side, 1);
+        paint();
+    }
+}
 
 }  // namespace tolven

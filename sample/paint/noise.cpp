@@ -2,14 +2,9 @@
 
 #include <cmath>
 
+#include "paint/easing.h"
+
 namespace tolven {
-namespace {
-
-double eased(double share) {
-    return share * share * (3 - 2 * share);
-}
-
-}  // namespace
 
 double Noise::between(double low, double high) {
     return mix(low, high, at(drawn_++, -1));

@@ -14,6 +14,10 @@ public:
     /// The next of a run of numbers.
     double between(double low, double high);
     Vec within(Box box);
+    template <class T, std::size_t kCount>
+    const T& among(const T (&choices)[kCount]) {
+        return choices[static_cast<int>(between(0, kCount))];
+    }
 
     /// From 0 to 1, unrelated from one whole place to the next.
     double at(int x, int y) const;

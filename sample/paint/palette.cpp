@@ -205,4 +205,10 @@ IndexedImage keyedImage(const Canvas& canvas) {
     return reduce(canvas, cutOut);
 }
 
+std::vector<IndexedImage> framesOf(int count, const std::function<IndexedImage(int)>& frameAt) {
+    std::vector<IndexedImage> frames(count);
+    for (int frame = 0; frame < count; ++frame) frames[frame] = frameAt(frame);
+    return frames;
+}
+
 }  // namespace tolven

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "paint/canvas.h"
 #include "writers/picture_writer.h"
 
@@ -10,5 +13,8 @@ IndexedImage opaqueImage(const Canvas& canvas);
 
 /// The same for a sprite: pixels that are less than half covered are transparent.
 IndexedImage keyedImage(const Canvas& canvas);
+
+/// An animation, of which `frameAt` gives each picture by its number.
+std::vector<IndexedImage> framesOf(int count, const std::function<IndexedImage(int)>& frameAt);
 
 }  // namespace tolven

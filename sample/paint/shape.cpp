@@ -127,6 +127,25 @@ Shape polygon(const std::vector<Vec>& corners) {
     return polyline(corners).close();
 }
 
+Shape diamond(Vec centre, double radiusX, double radiusY) {
+    return polygon({centre + Vec{radiusX, 0}, centre + Vec{0, radiusY}, centre - Vec{radiusX, 0},
+                    centre - Vec{0, radiusY}});
+}
+
+Shape arrowhead(Vec centre, double radius, double degrees) {
+    return polygon({centre + polar(radius, degrees), centre + polar(radius * 1.15, degrees + 125),
+                    centre + polar(radius * 1.15, degrees - 125)});
+}
+
+Shape archedOpening(Vec top, double width, double height) {
+    const double radius = width / 2;
+    return Shape()
+        .arc(top + Vec{0, radius}, radius, 180, 360)
+        .lineTo(top + Vec{radius, height})
+        .lineTo(top + Vec{-radius, height})
+        .close();
+}
+
 Shape polyline(const std::vector<Vec>& corners) {
     Shape shape;
     for (const Vec corner : corners) shape.lineTo(corner);

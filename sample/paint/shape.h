@@ -2,9 +2,10 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <vector>
 
-#include "paint/tint.h"
+#include "paint/easing.h"
 
 namespace tolven {
 
@@ -42,7 +43,15 @@ struct Box {
         return {x + margin, y + margin, width - 2 * margin, height - 2 * margin};
     }
     constexpr Box moved(Vec step) const { return {x + step.x, y + step.y, width, height}; }
+    /// Clockwise from the top left.
+    constexpr std::array<Vec, 4> corners() const {
+        return {at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+    }
 };
+
+constexpr Box squareAround(Vec centre, double reach) {
+    return Box{centre.x, centre.y}.inset(-reach);
+}
 
 /// An outline to fill, stroke or clip to. Where two of its parts overlap there is a hole.
 class Shape {
@@ -76,6 +85,11 @@ Shape rounded(Box box, double radius);
 Shape ellipse(Vec centre, double radiusX, double radiusY);
 Shape circle(Vec centre, double radius);
 Shape polygon(const std::vector<Vec>& corners);
+Shape diamond(Vec centre, double radiusX, double radiusY);
+/// A triangle that points to the right at 0 degrees.
+Shape arrowhead(Vec centre, double radius, double degrees);
+/// A window or a doorway with a round head, hanging from `top`.
+Shape archedOpening(Vec top, double width, double height);
 /// Straight pieces, left open.
 Shape polyline(const std::vector<Vec>& corners);
 /// A smooth open line through the points.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "paint/easing.h"
+
 namespace tolven {
 
 /// A colour and its opacity, each from 0 to 1.
@@ -21,10 +23,6 @@ struct Tint {
 /// From 0xRRGGBB.
 constexpr Tint rgb(std::uint32_t hex, double alpha = 1) {
     return {(hex >> 16 & 0xFF) / 255.0, (hex >> 8 & 0xFF) / 255.0, (hex & 0xFF) / 255.0, alpha};
-}
-
-constexpr double mix(double from, double to, double share) {
-    return from + (to - from) * share;
 }
 
 constexpr Tint mix(Tint from, Tint to, double share) {

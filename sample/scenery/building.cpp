@@ -1,5 +1,6 @@
 #include "scenery/building.h"
 
+#include "scenery/lamps.h"
 #include "scenery/pictures.h"
 
 namespace tolven::scenery {
@@ -10,7 +11,6 @@ constexpr double kBehind = 2;
 /// An opening starts this far before its wall, to take the panelling with it.
 constexpr double kPanelDepth = 0.08;
 constexpr double kArchStone = 0.2;
-constexpr Hue kMoonlight = hue(0x8CB0FF);
 
 void panelWall(const Place& wall, double length, double height, double top,
                const Material& timber) {
@@ -29,14 +29,16 @@ void panelWall(const Place& wall, double length, double height, double top,
     }
 }
 
-void line(const Place& wall, Vec3 size, const Material& lining) {
+void lineHollow(const Place& wall, Vec3 size, const Material& lining) {
     const double half = size.x / 2;
 
     wall.at(0, size.y / 2, size.z).sheet(size.x, size.y, lining);
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         wall.at(side * half, size.y / 2, size.z / 2).turned(90).sheet(size.z, size.y, lining);
-    for (const double y : {0.001, 1.0 * size.y})
+    }
+    for (const double y : {0.001, 1.0 * size.y}) {
         wall.at(0, y, size.z / 2).tipped(90).sheet(size.x, size.z, lining);
+    }
 }
 
 void balustrade(const Place& foot, int steps) {
@@ -63,28 +65,32 @@ Chamber::Chamber(const Place& origin, Vec3 size, const Surfaces& surfaces)
     const double middle = (size.z - kBehind) / 2;
     floor(0, middle).pierceable().tipped(90).sheet(size.x, length, surfaces.floor);
     ceiling(0, middle).pierceable().tipped(90).sheet(size.x, length, surfaces.ceiling);
-    for (const Place& wall : {farWall(0, size.y / 2), origin.at(0, size.y / 2, -kBehind)})
+    for (const Place& wall : {farWall(0, size.y / 2), origin.at(0, size.y / 2, -kBehind)}) {
         wall.pierceable().sheet(size.x, size.y, surfaces.walls);
-    for (const Place& wall : {leftWall(middle, size.y / 2), rightWall(middle, size.y / 2)})
+    }
+    for (const Place& wall : {leftWall(middle, size.y / 2), rightWall(middle, size.y / 2)}) {
         wall.pierceable().sheet(length, size.y, surfaces.walls);
+    }
 }
 
 void Chamber::panel(double height, const Material& timber) const {
     panelWall(farWall(0).pierceable(), size_.x, height, size_.y, timber);
-    for (const Place& wall : {leftWall(size_.z / 2), rightWall(size_.z / 2)})
+    for (const Place& wall : {leftWall(size_.z / 2), rightWall(size_.z / 2)}) {
         panelWall(wall.pierceable(), size_.z, height, size_.y, timber);
+    }
 }
 
 void Chamber::addBeams(double spacing, const Material& timber) const {
-    for (int beam = 0; beam * spacing < size_.z; ++beam)
+    for (int beam = 0; beam * spacing < size_.z; ++beam) {
         ceiling(0, size_.z - 0.1 - beam * spacing)
             .at(0, -0.2, 0)
             .block({size_.x, 0.2, 0.2}, timber);
+    }
 }
 
 void recess(const Place& wall, Vec3 size, const Material& lining) {
     wall.opening({-size.x / 2, 0.002, -kPanelDepth}, {size.x / 2, size.y, 0.04});
-    line(wall.unnamed(), size, lining);
+    lineHollow(wall.unnamed(), size, lining);
 }
 
 void arch(const Place& floor, Vec3 size, const Material& stones) {
@@ -123,15 +129,16 @@ void archway(const Place& wall, Vec3 size, const Material& stones, const Materia
                      {half, size.y - radius + reach * std::sin(radians(degrees)), 0.04});
     }
     arch(wall.at(0, 0, -0.1), {size.x, size.y, 0.3}, stones);
-    line(wall.unnamed(), {2 * reach, size.y - radius + reach, size.z}, lining);
+    lineHollow(wall.unnamed(), {2 * reach, size.y - radius + reach, size.z}, lining);
 }
 
 void doorFrame(const Place& wall, double width, double height, const Material& material) {
     const double half = width / 2;
     wall.opening({-half, 0.002, -kPanelDepth}, {half, height, 0.04});
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         wall.box({side * (half - 0.005), 0, -0.09}, {side * (half + 0.13), height, 0.1},
                  material.rounded(0.03F));
+    }
     wall.box({-half - 0.13, height - 0.005, -0.09}, {half + 0.13, height + 0.15, 0.1},
              material.rounded(0.03F));
     wall.box({-half - 0.19, height + 0.15, -0.14}, {half + 0.19, height + 0.22, 0}, material);
@@ -145,8 +152,9 @@ void panelledLeaf(const Place& hinge, double width, double height, const Materia
                   timber);
     };
     for (const double left : {0.0, 0.44, 0.88}) frameMember(left, 0, left + 0.12, 1, 0.04);
-    for (const double bottom : {0.0, 0.04, 0.38, 0.94})
+    for (const double bottom : {0.0, 0.04, 0.38, 0.94}) {
         frameMember(0, bottom, 1, bottom + 0.06, 0.038);
+    }
     for (const double left : {0.17, 0.61}) {
         frameMember(left, 0.125, left + 0.22, 0.355, 0.03);
         frameMember(left, 0.465, left + 0.22, 0.915, 0.03);
@@ -159,26 +167,31 @@ void panelledLeaf(const Place& hinge, double width, double height, const Materia
 void rivetedLeaf(const Place& hinge, double width, double height, const Material& plate) {
     constexpr int kRivets = 9;
     hinge.box({0, 0, -0.03}, {width, height, 0.03}, plate);
-    for (const double left : {0.0, width - 0.1})
+    for (const double left : {0.0, width - 0.1}) {
         hinge.box({left, 0, -0.045}, {left + 0.1, height, 0.045}, plate.shaded(0.7F));
+    }
     for (const double bottom : {0.0, height * 0.22, height * 0.78, height - 0.1}) {
         hinge.box({0, bottom, -0.05}, {width, bottom + 0.1, 0.05}, plate.shaded(0.7F));
-        for (int rivet = 0; rivet < kRivets; ++rivet)
+        for (int rivet = 0; rivet < kRivets; ++rivet) {
             hinge.egg({0.05 + (width - 0.1) * rivet / (kRivets - 1), bottom + 0.05, 0},
                       {0.026, 0.026, 0.07}, plate.shaded(1.4F));
+        }
     }
-    for (const double y : {0.2 * height, 0.76 * height})
+    for (const double y : {0.2 * height, 0.76 * height}) {
         hinge.rod({0, y, -0.07}, {0, y + 0.2, -0.07}, 0.035, plate);
+    }
 }
 
 void plankDoor(const Place& floor, double width, double height) {
     constexpr int kPlanks = 7;
     const double plank = width / kPlanks;
-    for (int i = 0; i < kPlanks; ++i)
+    for (int i = 0; i < kPlanks; ++i) {
         floor.at((i + 0.5) * plank - width / 2, 0, 0.06)
             .block({plank - 0.006, height, 0.05}, wood(kOak).shaded(0.75F + i % 3 * 0.12F));
-    for (const double y : {0.2 * height, 0.68 * height})
+    }
+    for (const double y : {0.2 * height, 0.68 * height}) {
         floor.at(0, y, 0.03).block({width, 0.08, 0.02}, iron(0x3C3C40));
+    }
     floor.at(width * 0.3, 1, 0).hoop(0.07, 0.012, brass());
     floor.at(0, 0.73 * height, 0.02).block({0.05, 0.42, 0.02}, brass());
     floor.at(0, 0.73 * height + 0.26, 0.018).block({0.26, 0.05, 0.02}, brass());
@@ -198,8 +211,9 @@ void window(const Place& wall, double width, double height, const Material& outs
         const double half = x == 0 ? 0.02 : 0.05;
         wall.box({x - half, -top, -0.11}, {x + half, top, 0}, frame);
     }
-    for (const double y : {-top / 3, top / 3})
+    for (const double y : {-top / 3, top / 3}) {
         wall.box({-side, y - 0.015, -0.1}, {side, y + 0.015, 0}, frame);
+    }
     wall.box({-side - 0.05, top - 0.03, -0.12}, {side + 0.05, top + 0.08, 0}, frame);
     wall.box({-side - 0.1, -top - 0.06, -0.17}, {side + 0.1, -top + 0.01, 0}, frame);
 }
@@ -231,9 +245,10 @@ void curtains(const Place& wall, double width, double height, double gap, unsign
         tieBack.stretched(gathered + 0.045, 0.1, 0.1).tipped(90).hoop(1, 0.14, cloth(0xC8A050));
     }
     const int swags = std::max(2.0, width / 0.45);
-    for (int swag = 0; swag < swags; ++swag)
+    for (int swag = 0; swag < swags; ++swag) {
         wall.egg({width * ((swag + 0.5) / swags - 0.5), height - 0.04, -0.25},
                  {0.62 * width / swags, 0.2, 0.08}, velvet);
+    }
     wall.box({-half - 0.1, height, -0.34}, {half + 0.1, height + 0.17, 0}, wood(kWalnut));
 }
 
@@ -278,8 +293,9 @@ void fireplace(const Place& wall) {
     const Material bark = rock(0x70543C);
     wall.rod({-0.34, 0.16, 0.02}, {0.36, 0.14, 0.1}, 0.065, bark);
     wall.rod({-0.28, 0.2, 0.2}, {0.26, 0.3, 0.04}, 0.055, bark);
-    for (int bar = -4; bar <= 4; ++bar)
+    for (int bar = -4; bar <= 4; ++bar) {
         wall.spike({bar * 0.1, 0, -0.1}, {bar * 0.105, 0.24, -0.13}, 0.016, 0.008, iron());
+    }
     wall.rod({-0.44, 0.12, -0.11}, {0.44, 0.12, -0.11}, 0.014, iron());
 }
 

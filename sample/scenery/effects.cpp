@@ -1,19 +1,13 @@
 #include "scenery/effects.h"
 
 #include <cmath>
-#include <numbers>
+#include <vector>
+
+#include "paint/easing.h"
 
 namespace tolven::scenery {
 
 namespace {
-
-double wave(double phase) {
-    return std::sin(2 * std::numbers::pi * phase);
-}
-
-double fraction(double value) {
-    return value - std::floor(value);
-}
 
 Shape tongue(Vec foot, double halfWidth, double height, double sway) {
     Shape flame;
@@ -29,9 +23,10 @@ Shape tongue(Vec foot, double halfWidth, double height, double sway) {
 
 void paintSparkle(Canvas& view, Vec centre, double radius, Tint tint) {
     view.glow(centre, radius, tint.faded(0.55));
-    for (const Vec reach : {Vec{radius, radius / 11}, Vec{radius / 11, radius}})
+    for (const Vec reach : {Vec{radius, radius / 11}, Vec{radius / 11, radius}}) {
         view.fill(ellipse(centre, reach.x, reach.y),
                   radial(centre, radius, kWhite, tint.faded(0.1)));
+    }
 }
 
 void paintFire(Canvas& view, Box box, int tongues, double phase) {
@@ -99,8 +94,9 @@ void paintArcs(Canvas& view, Vec centre, double radius, Tint tint, double phase)
         const Vec to =
             centre + polar(radius * noise.between(0.4, 0.9), angle + noise.between(-60, 60));
         std::vector<Vec> kinks;
-        for (int kink = 0; kink <= kKinks; ++kink)
+        for (int kink = 0; kink <= kKinks; ++kink) {
             kinks.push_back(mix(from, to, 1.0 * kink / kKinks) + noise.within({-4, -4, 8, 8}));
+        }
         view.stroke(polyline(kinks), tint.faded(0.3), 5);
         view.stroke(polyline(kinks), mix(tint, kWhite, 0.75), 1.2);
     }

@@ -6,8 +6,6 @@ namespace tolven::scenery {
 
 namespace {
 
-constexpr unsigned kPorcelain = 0xF0E2D2;
-
 void turnedLeg(const Place& floor, double height, const Material& timber) {
     floor.stretched(1, height, 1)
         .lathe({{0.018, 0},
@@ -31,8 +29,7 @@ void rowOfBooks(const Place& left, double width, Noise& noise) {
         x += thickness;
         if (noise.between(0, 1) < 0.08) continue;
         spine.block({thickness - 0.004, height, 0.2},
-                    plain(kBindings[static_cast<int>(noise.between(0, std::size(kBindings)))])
-                        .rounded(0.015F));
+                    plain(noise.among(kBindings)).rounded(0.015F));
         spine.at(0, height * 0.7, -0.1).block({thickness * 0.7, 0.022, 0.004}, plain(0xC8A458));
     }
 }
@@ -47,10 +44,12 @@ Place table(const Place& floor, Vec3 size, unsigned timber) {
     const Material material = wood(timber);
     floor.at(0, size.y - 0.04, 0).block({size.x, 0.04, size.z}, material);
     floor.at(0, size.y - 0.15, 0).block({size.x - 0.1, 0.11, size.z - 0.1}, material);
-    for (const double across : {-1, 1})
-        for (const double deep : {-1, 1})
+    for (const double across : {-1, 1}) {
+        for (const double deep : {-1, 1}) {
             turnedLeg(floor.at(across * (size.x / 2 - 0.08), 0, deep * (size.z / 2 - 0.08)),
                       size.y - 0.04, material);
+        }
+    }
     return floor.at(0, size.y, 0);
 }
 
@@ -78,12 +77,15 @@ Place desk(const Place& floor) {
 Place crate(const Place& floor, Vec3 size) {
     const Material batten = wood(kPine);
     floor.block(size - Vec3(0.04, 0.005, 0.04), floorboards(0xA88858).tiled(1.7F));
-    for (const double across : {-1, 1})
-        for (const double deep : {-1, 1})
+    for (const double across : {-1, 1}) {
+        for (const double deep : {-1, 1}) {
             floor.at(across * (size.x / 2 - 0.04), 0, deep * (size.z / 2 - 0.04))
                 .block({0.08, size.y, 0.08}, batten);
-    for (const double y : {0.0, size.y - 0.09})
+        }
+    }
+    for (const double y : {0.0, size.y - 0.09}) {
         floor.at(0, y, 0).block({size.x - 0.01, 0.08, size.z - 0.01}, batten);
+    }
     const double diagonal = std::hypot(size.x, size.y) / 2 - 0.08;
     floor.at(0, size.y / 2, -size.z / 2)
         .rolled(std::atan2(size.y, size.x) / radians(1))
@@ -104,9 +106,10 @@ Place openDrawer(const Place& face, Vec3 size, const Material& timber) {
     face.box({-half.x, -half.y, -0.004}, {half.x, half.y, 0}, darkness());
     face.box({-half.x, -half.y, -size.z}, {half.x, 0.01 - half.y, 0},
              cloth(0x5C2428).rounded(0.002F));
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         face.box({side * half.x, -half.y, -size.z}, {side * (half.x - 0.014), half.y - 0.015, 0},
                  wood(kPine));
+    }
     drawerFront(face.at(0, 0, -size.z), size.x, size.y, timber);
     return face.at(0, 0.01 - half.y, -half.z);
 }
@@ -122,8 +125,9 @@ void armchair(const Place& floor, unsigned colour) {
     for (const double side : {-1, 1}) {
         floor.at(side * 0.34, 0.2, 0).block({0.11, 0.38, 0.64}, plush);
         floor.pipe({{side * 0.35, 0.58, -0.28}, {side * 0.35, 0.6, 0.3}}, 0.08, plush);
-        for (const double z : {-0.27, 0.27})
+        for (const double z : {-0.27, 0.27}) {
             floor.spike({side * 0.3, 0, z}, {side * 0.3, 0.15, z}, 0.02, 0.04, wood());
+        }
     }
 }
 
@@ -147,14 +151,16 @@ void bookcase(const Place& wall, double width, double height) {
     wall.box({-half, 0, -0.1}, {half, height, 0}, timber.shaded(0.4F));
     wall.box({-half - 0.06, height - 0.08, -0.42}, {half + 0.06, height + 0.06, 0}, timber);
     wall.box({-half, 0, -0.37}, {half, 0.14, 0}, timber);
-    for (const double x : {-half, 0.0, half})
+    for (const double x : {-half, 0.0, half}) {
         wall.box({x - 0.03, 0, -0.38}, {x + 0.03, height, 0}, timber);
+    }
     Noise noise(100 * width);
     for (int row = 0; (row + 1) * kShelfSpacing < height - 0.1; ++row) {
         const Place board = wall.at(0, 0.16 + row * kShelfSpacing, 0);
         board.box({-half, -0.03, -0.36}, {half, 0, 0}, timber);
-        for (const double left : {-half, 0.0})
+        for (const double left : {-half, 0.0}) {
             rowOfBooks(board.at(left + 0.03, 0, -0.22), half - 0.03, noise);
+        }
     }
 }
 
@@ -162,15 +168,17 @@ void book(const Place& foot, Vec3 size, unsigned colour) {
     const Material leather = cloth(colour).rounded(0.004F);
     foot.at(0, 0.004, 0)
         .block({size.x - 0.012, size.y - 0.008, size.z - 0.012}, plain(kIvory).rounded(0.001F));
-    for (const double y : {0.0, size.y - 0.006})
+    for (const double y : {0.0, size.y - 0.006}) {
         foot.at(0, y, 0).block({size.x, 0.006, size.z}, leather);
+    }
     foot.at(-size.x / 2, 0, 0).block({0.014, size.y, size.z}, leather);
 }
 
 void shelf(const Place& wall, double width, double depth, const Material& material) {
     wall.box({-width / 2, -0.04, -depth}, {width / 2, 0, 0}, material);
-    for (const double x : {-0.38 * width, 0.38 * width})
+    for (const double x : {-0.38 * width, 0.38 * width}) {
         wall.rod({x, -0.2, 0}, {x, -0.04, -0.75 * depth}, 0.016, material);
+    }
 }
 
 void framed(const Place& wall, double width, double height, const Material& picture) {
@@ -202,8 +210,9 @@ void barrel(const Place& floor) {
     floor.lathe({{0.31, 0}, {0.37, 0.22}, {0.395, 0.5}, {0.37, 0.78}, {0.31, 1}},
                 wood(kOak).tiled(2.4F));
     for (const auto& [radius, height] :
-         {Place::Ring{0.335, 0.02}, {0.387, 0.27}, {0.387, 0.67}, {0.335, 0.92}})
+         {Place::Ring{0.335, 0.02}, {0.387, 0.27}, {0.387, 0.67}, {0.335, 0.92}}) {
         floor.rod({0, height, 0}, {0, height + 0.06, 0}, radius, iron(0x504C4C));
+    }
     floor.rod({0, 1, 0}, {0, 1.004, 0}, 0.28, floorboards(0x8C6844).tiled(1.5F));
 }
 
@@ -224,9 +233,10 @@ void dollHead(const Place& centre, const DollLook& look) {
     centre.egg({}, {0.08, 0.085, 0.08}, face);
     centre.egg({0, 0.018, 0.02}, {0.09, 0.088, 0.086}, hair);
     for (const double side : {-1, 1}) {
-        for (int curl = 0; curl < 4; ++curl)
+        for (int curl = 0; curl < 4; ++curl) {
             centre.egg({side * (0.078 + curl * 0.002), -0.005 - curl * 0.032, 0.012},
                        {0.024, 0.026, 0.034}, hair);
+        }
         centre.spike({0.03, 0.1, -0.01}, {0.03 + side * 0.05, 0.1 - side * 0.014, -0.01}, 0.005,
                      0.022, cloth(look.dress));
     }

@@ -83,11 +83,12 @@ void wineBottle(const Place& foot, unsigned colour) {
 void keyBlock(const Place& foot, unsigned colour) {
     const Place turned = foot.turned(28);
     turned.block({0.19, 0.19, 0.19}, vivid(colour).rounded(0.025F));
-    for (const double degrees : {0, -90, 90})
+    for (const double degrees : {0, -90, 90}) {
         turned.turned(degrees)
             .at(0, 0.095, -0.095)
             .rolled(45)
             .box({-0.03, -0.03, -0.008}, {0.03, 0.03, 0}, brass().shining(0.3F));
+    }
 }
 
 void folder(const Place& foot) {
@@ -139,9 +140,10 @@ void crossShape(const Place& foot, double breadth, const Material& material) {
 void silverCross(const Place& foot) {
     const Material bright = silver().shaded(0.6F).shining(0.2F).rounded(0.02F);
     crossShape(foot, 0.045, bright);
-    for (const Vec3 tip :
-         {Vec3(-0.13, kCrossing, 0), Vec3(0.13, kCrossing, 0), Vec3(0, 0.4, 0), Vec3(0, 0.015, 0)})
+    for (const Vec3 tip : {Vec3(-0.13, kCrossing, 0), Vec3(0.13, kCrossing, 0), Vec3(0, 0.4, 0),
+                           Vec3(0, 0.015, 0)}) {
         foot.egg(tip, {0.032, 0.032, 0.016}, bright);
+    }
     foot.at(0, kCrossing, -0.012).hoop(0.036, 0.008, bright);
     foot.egg({0, kCrossing, -0.01}, {0.032, 0.032, 0.004}, darkness());
 }

@@ -98,7 +98,7 @@ void lantern(const Place& foot, float strength) {
         {.position = {0, 0.14, 0}, .light = kLamplight * strength, .radius = 0.14F, .halo = 0.11F});
 }
 
-void hangingBulb(const Place& ceiling, double drop, Hue light) {
+void hangingBulb(const Place& ceiling, double drop, Spectrum light) {
     const Place socket = ceiling.at(0, -drop, 0);
     socket.rod({}, {0, drop, 0}, 0.008, darkness());
     socket.lathe({{0.2, 0}, {0.06, 0.08}, {0.03, 0.15}}, iron(0x506858));

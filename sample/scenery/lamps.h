@@ -6,8 +6,9 @@
 /// Lamps and candles, each with the light it gives.
 namespace tolven::scenery {
 
-constexpr Hue kLamplight = hue(0xFFCE94);
-constexpr Hue kFirelight = hue(0xFFAC64);
+constexpr Spectrum kLamplight = spectrum(0xFFCE94);
+constexpr Spectrum kMoonlight = spectrum(0x8CB0FF);
+constexpr Spectrum kFirelight = spectrum(0xFFAC64);
 
 /// Wax and flame only: a group of candles shares one light.
 void candle(const Place& foot, double height, unsigned colour = kIvory, double radius = 0.016);
@@ -20,7 +21,7 @@ void sconce(const Place& wall, float strength);
 void tableLamp(const Place& foot, unsigned shade, float strength);
 void lantern(const Place& foot, float strength);
 /// A bulb under a tin shade.
-void hangingBulb(const Place& ceiling, double drop, Hue light);
+void hangingBulb(const Place& ceiling, double drop, Spectrum light);
 /// Says where its flame stands.
 Place torch(const Place& wall, float strength);
 

@@ -81,20 +81,20 @@ Canvas boards() {
 
 void paintDamaskFlower(Canvas& canvas, Vec centre) {
     const Tint thread = grey(0.98);
-    for (const double side : {-1, 1}) {
-        const auto half = canvas.scope().move(centre).scale(side, 1);
+    onBothSides(canvas, centre, [&] {
         canvas.fill(blob({{0, -62}, {13, -30}, {0, 4}, {-4, -30}}), thread);
         canvas.fill(blob({{5, 6}, {22, -26}, {42, -30}, {36, -10}, {22, -4}}), thread);
         canvas.fill(blob({{6, 16}, {30, 6}, {46, 20}, {30, 20}, {18, 30}}), thread);
         canvas.fill(blob({{0, 24}, {12, 42}, {0, 66}, {-2, 42}}), thread);
         canvas.stroke(curve({{0, -128}, {18, -84}, {64, 0}, {18, 84}, {0, 128}}), grey(0.9), 3);
-    }
+    });
 }
 
 Canvas damask() {
     Canvas canvas({256, 256}, grey(0.74));
-    for (const Vec centre : {Vec{128, 128}, Vec{0, 0}, Vec{256, 0}, Vec{0, 256}, Vec{256, 256}})
+    for (const Vec centre : {Vec{128, 128}, Vec{0, 0}, Vec{256, 0}, Vec{0, 256}, Vec{256, 256}}) {
         paintDamaskFlower(canvas, centre);
+    }
     canvas.grain(0.05);
     return canvas;
 }
@@ -112,11 +112,6 @@ Canvas chequers() {
     return canvas;
 }
 
-Shape diamond(Vec centre, double across, double down) {
-    return polygon({centre + Vec{across, 0}, centre + Vec{0, down}, centre - Vec{across, 0},
-                    centre - Vec{0, down}});
-}
-
 Canvas carpetPattern(Tint field) {
     const Tint gold = rgb(0xB8955A);
     const Tint navy = rgb(0x27304C);
@@ -127,18 +122,20 @@ Canvas carpetPattern(Tint field) {
     for (int step = 0; step <= 110; step += 22) {
         quarter.fill(diamond({1.0 * step, 110}, 8, 8), gold.lit(0.8));
         quarter.fill(diamond({110, 1.0 * step}, 8, 8), gold.lit(0.8));
-        for (int row = 0; row < 95 && step < 95; row += 22)
+        for (int row = 0; row < 95 && step < 95; row += 22) {
             quarter.fill(diamond({1.0 * step, 1.0 * row}, 4, 4), gold.faded(0.5));
+        }
     }
     for (const auto& [reach, tint] :
-         {std::pair{62, gold}, {57, navy}, {36, gold}, {31, field}, {12, gold}})
+         {std::pair{62, gold}, {57, navy}, {36, gold}, {31, field}, {12, gold}}) {
         quarter.fill(diamond({}, reach, reach), tint);
+    }
     quarter.grain(0.14);
     return mirrored(quarter);
 }
 
 Material metal(unsigned colour) {
-    return {.colour = hue(colour), .matt = 0.35F, .gloss = 5, .mirror = 0.6F, .metal = true};
+    return {.colour = spectrum(colour), .matt = 0.35F, .gloss = 5, .mirror = 0.6F, .metal = true};
 }
 
 const std::shared_ptr<const Texture>& stains() {
@@ -149,15 +146,15 @@ const std::shared_ptr<const Texture>& stains() {
 }  // namespace
 
 Material plain(unsigned colour) {
-    return {.colour = hue(colour)};
+    return {.colour = spectrum(colour)};
 }
 
 Material glazed(unsigned colour) {
-    return {.colour = hue(colour), .gloss = 0.6F};
+    return {.colour = spectrum(colour), .gloss = 0.6F};
 }
 
 Material luminous(unsigned colour, float strength) {
-    return {.colour = hue(colour), .glow = strength};
+    return {.colour = spectrum(colour), .glow = strength};
 }
 
 Material painted(const Canvas& canvas) {
@@ -177,7 +174,7 @@ Material silver() {
 }
 
 Material copper() {
-    return {.colour = hue(0xC07C52),
+    return {.colour = spectrum(0xC07C52),
             .texture = stains(),
             .tile = 0.9F,
             .matt = 0.5F,
@@ -186,7 +183,7 @@ Material copper() {
 }
 
 Material iron(unsigned colour) {
-    return {.colour = hue(colour),
+    return {.colour = spectrum(colour),
             .texture = stains(),
             .tile = 1.3F,
             .relief = 0.4F,
@@ -196,7 +193,7 @@ Material iron(unsigned colour) {
 }
 
 Material lookingGlass() {
-    return {.colour = hue(0x9CC0E8),
+    return {.colour = spectrum(0x9CC0E8),
             .texture = stains(),
             .matt = 0.08F,
             .mirror = 2.4F,
@@ -206,18 +203,24 @@ Material lookingGlass() {
 
 Material wood(unsigned colour) {
     static const auto texture = textureOf(mottled(0.28, {7, 130}, 0.03));
-    return {
-        .colour = hue(colour), .texture = texture, .tile = 1.1F, .gloss = 0.16F, .bevel = 0.012F};
+    return {.colour = spectrum(colour),
+            .texture = texture,
+            .tile = 1.1F,
+            .gloss = 0.16F,
+            .bevel = 0.012F};
 }
 
 Material floorboards(unsigned colour) {
     static const auto texture = textureOf(boards());
-    return {
-        .colour = hue(colour), .texture = texture, .tile = 2.2F, .gloss = 0.15F, .mirror = 0.05F};
+    return {.colour = spectrum(colour),
+            .texture = texture,
+            .tile = 2.2F,
+            .gloss = 0.15F,
+            .mirror = 0.05F};
 }
 
 Material cloth(unsigned colour) {
-    return {.colour = hue(colour), .texture = stains(), .tile = 0.7F, .bevel = 0.06F};
+    return {.colour = spectrum(colour), .texture = stains(), .tile = 0.7F, .bevel = 0.06F};
 }
 
 Material carpet(unsigned colour) {
@@ -226,11 +229,11 @@ Material carpet(unsigned colour) {
 
 Material wallpaper(unsigned colour) {
     static const auto texture = textureOf(damask());
-    return {.colour = hue(colour), .texture = texture, .tile = 0.62F};
+    return {.colour = spectrum(colour), .texture = texture, .tile = 0.62F};
 }
 
 Material plaster(unsigned colour) {
-    return {.colour = hue(colour), .texture = stains(), .tile = 3.5F, .relief = 0.3F};
+    return {.colour = spectrum(colour), .texture = stains(), .tile = 3.5F, .relief = 0.3F};
 }
 
 Material chequeredMarble() {
@@ -239,29 +242,38 @@ Material chequeredMarble() {
 }
 
 Material brick(unsigned colour) {
-    static const auto texture = textureOf(weathered(laid({18, 6, 2, 3, 0.1})));
-    return {.colour = hue(colour), .texture = texture, .tile = 1.7F, .relief = 1.3F};
+    static const auto texture = textureOf(
+        weathered(laid({.rows = 18, .perRow = 6, .joint = 2, .roundness = 3, .unevenness = 0.1})));
+    return {.colour = spectrum(colour), .texture = texture, .tile = 1.7F, .relief = 1.3F};
 }
 
 Material masonry(unsigned colour) {
-    static const auto texture = textureOf(weathered(laid({8, 4, 2.4, 11, 0.3})));
-    return {.colour = hue(colour), .texture = texture, .tile = 2.3F, .relief = 1.8F};
+    static const auto texture = textureOf(weathered(
+        laid({.rows = 8, .perRow = 4, .joint = 2.4, .roundness = 11, .unevenness = 0.3})));
+    return {.colour = spectrum(colour), .texture = texture, .tile = 2.3F, .relief = 1.8F};
 }
 
 Material flagstones(unsigned colour) {
-    static const auto texture = textureOf(weathered(laid({5, 4, 2.2, 9, 0.3})));
-    return {
-        .colour = hue(colour), .texture = texture, .tile = 2.8F, .relief = 1.2F, .gloss = 0.12F};
+    static const auto texture = textureOf(
+        weathered(laid({.rows = 5, .perRow = 4, .joint = 2.2, .roundness = 9, .unevenness = 0.3})));
+    return {.colour = spectrum(colour),
+            .texture = texture,
+            .tile = 2.8F,
+            .relief = 1.2F,
+            .gloss = 0.12F};
 }
 
 Material stone(unsigned colour) {
-    return {
-        .colour = hue(colour), .texture = stains(), .tile = 1.4F, .relief = 1.2F, .bevel = 0.025F};
+    return {.colour = spectrum(colour),
+            .texture = stains(),
+            .tile = 1.4F,
+            .relief = 1.2F,
+            .bevel = 0.025F};
 }
 
 Material rock(unsigned colour) {
     static const auto texture = textureOf(mottled(0.5, {50, 26}, 0.06));
-    return {.colour = hue(colour),
+    return {.colour = spectrum(colour),
             .texture = texture,
             .tile = 3.2F,
             .relief = 2.6F,

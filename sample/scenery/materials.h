@@ -10,6 +10,7 @@ constexpr unsigned kWalnut = 0x6E452B;
 constexpr unsigned kMahogany = 0x73372A;
 constexpr unsigned kPine = 0xB8935E;
 constexpr unsigned kCrimson = 0x8E1F28;
+constexpr unsigned kPorcelain = 0xF0E2D2;
 constexpr unsigned kIvory = 0xE6DCC4;
 
 Material plain(unsigned colour);

@@ -1,5 +1,7 @@
 #include "scenery/pictures.h"
 
+#include "scenery/materials.h"
+
 namespace tolven::scenery {
 
 namespace {
@@ -11,9 +13,10 @@ void paintBranch(Canvas& canvas, Noise& noise, Vec from, double length, double d
     const Vec to = from + polar(length, degrees);
     canvas.line(from, to, rgb(0x0C1220), 0.6 + forks * 0.9);
     if (forks == 0) return;
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         paintBranch(canvas, noise, to, length * noise.between(0.6, 0.85),
                     degrees + side * noise.between(10, 40), forks - 1);
+    }
 }
 
 Canvas skyWithTree(Tint top, Tint bottom) {
@@ -27,8 +30,9 @@ Canvas skyWithTree(Tint top, Tint bottom) {
 
 Shape hills(Noise& noise, Box box, double height) {
     std::vector<Vec> ridge;
-    for (int step = 0; step <= 5; ++step)
+    for (int step = 0; step <= 5; ++step) {
         ridge.push_back(box.at(step / 5.0, height + noise.between(-0.09, 0.09)));
+    }
     Shape land = curve(ridge);
     return land.lineTo(box.at(1, 1)).lineTo(box.at(0, 1)).close();
 }
@@ -57,6 +61,105 @@ void paintDollEye(Canvas& canvas, Vec centre, Tint iris) {
     canvas.stroke(ellipse(centre, 15, 17), kInk, 3.5);
 }
 
+void paintRunes(Canvas& canvas, Vec centre) {
+    const Tint bright = rgb(0xE8C8FF);
+    canvas.stroke(circle(centre, 176), bright.faded(0.7), 1.5);
+    Noise noise(2);
+    for (int rune = 0; rune < 40; ++rune) {
+        const auto onRim = canvas.scope().move(centre).turn(9 * rune);
+        const Box cell{-7, 179, 14, 15};
+        canvas.stroke(polyline({noise.within(cell), noise.within(cell), noise.within(cell),
+                                noise.within(cell)}),
+                      bright, 2.4);
+    }
+}
+
+void paintHalfShadow(Canvas& canvas) {
+    const Tint shadow = rgb(0x08040E);
+    canvas.fillSoft(blob({{-12, -116},
+                          {26, -110},
+                          {36, -70},
+                          {30, -44},
+                          {86, -26},
+                          {84, 50},
+                          {62, 120},
+                          {96, 210},
+                          {-30, 210},
+                          {-30, 0}}),
+                    shadow, 7);
+    canvas.fillSoft(polygon({{14, -110}, {52, -132}, {58, -166}, {66, -124}, {34, -84}}), shadow,
+                    3);
+    canvas.fillSoft(blob({{66, -28}, {116, 14}, {124, -44}, {144, -44}, {134, 52}, {70, 34}}),
+                    shadow, 5);
+    for (int claw = 0; claw < 5; ++claw) {
+        canvas.stroke(curve({{134, -40},
+                             Vec{134, -40} + polar(26, -160 + 30 * claw),
+                             Vec{134, -40} + polar(46, -150 + 26 * claw)}),
+                      shadow.faded(0.9), 5);
+    }
+}
+
+void paintLeaded(Canvas& canvas, const Shape& pane, Tint tint) {
+    canvas.fill(pane, tint);
+    canvas.stroke(pane, kInk, 3);
+}
+
+void paintQuarries(Canvas& canvas) {
+    constexpr Tint kPanes[] = {rgb(0x2848C0), rgb(0x3868D8), rgb(0x5838A8),
+                               rgb(0x2858B0), rgb(0x2C90A0), rgb(0xB82838)};
+    Noise noise(6);
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            const Vec centre{column * 30.0 + row % 2 * 15 - 5, row * 21.0};
+            paintLeaded(canvas, diamond(centre, 15, 21), noise.among(kPanes));
+        }
+    }
+}
+
+void paintCrossInRose(Canvas& canvas) {
+    const Vec rose{100, 128};
+    for (int petal = 0; petal < 12; ++petal) {
+        paintLeaded(canvas, circle(rose + polar(58, 30 * petal), 17),
+                    rgb(petal % 2 ? 0xD83838 : 0x48A858));
+    }
+    paintLeaded(canvas, circle(rose, 48), rgb(0xE8A838));
+    paintLeaded(canvas,
+                polygon({{89, 70},
+                         {111, 70},
+                         {111, 117},
+                         {152, 117},
+                         {152, 139},
+                         {111, 139},
+                         {111, 262},
+                         {89, 262},
+                         {89, 139},
+                         {48, 139},
+                         {48, 117},
+                         {89, 117}}),
+                rgb(0xFFF4D0));
+    paintLeaded(canvas, circle(rose, 10), rgb(0xE01830));
+}
+
+void paintFadedHouse(Canvas& canvas) {
+    canvas.fill(polygon({{14, 128},
+                         {14, 62},
+                         {6, 62},
+                         {40, 30},
+                         {104, 30},
+                         {104, 16},
+                         {114, 16},
+                         {114, 34},
+                         {144, 62},
+                         {136, 62},
+                         {136, 128}}),
+                rgb(0x947850));
+    for (const double y : {68, 98}) {
+        for (const double x : {24, 53, 82, 111}) {
+            canvas.fill(rectangle({x, y, 14, 19}), rgb(0x64492C));
+        }
+    }
+}
+
 }  // namespace
 
 Canvas nightSky() {
@@ -77,9 +180,6 @@ Canvas lightningSky() {
 }
 
 Canvas stainedGlass() {
-    constexpr Tint kPanes[] = {rgb(0x2848C0), rgb(0x3868D8), rgb(0x5838A8),
-                               rgb(0x2858B0), rgb(0x2C90A0), rgb(0xB82838)};
-    const Vec rose{100, 128};
     Shape lancet;
     lancet.moveTo({2, 300})
         .lineTo({2, 130})
@@ -88,37 +188,10 @@ Canvas stainedGlass() {
         .lineTo({198, 300})
         .close();
     Canvas canvas({200, 300});
-    const auto leaded = [&](const Shape& pane, Tint tint) {
-        canvas.fill(pane, tint);
-        canvas.stroke(pane, kInk, 3);
-    };
+
     const auto inside = canvas.scope().clip(lancet);
-    Noise noise(6);
-    for (int row = 0; row < 16; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            const Vec centre{column * 30.0 + row % 2 * 15 - 5, row * 21.0};
-            leaded(polygon({centre + Vec{15, 0}, centre + Vec{0, 21}, centre - Vec{15, 0},
-                            centre - Vec{0, 21}}),
-                   kPanes[static_cast<int>(noise.between(0, std::size(kPanes)))]);
-        }
-    }
-    for (int petal = 0; petal < 12; ++petal)
-        leaded(circle(rose + polar(58, 30 * petal), 17), rgb(petal % 2 ? 0xD83838 : 0x48A858));
-    leaded(circle(rose, 48), rgb(0xE8A838));
-    leaded(polygon({{89, 70},
-                    {111, 70},
-                    {111, 117},
-                    {152, 117},
-                    {152, 139},
-                    {111, 139},
-                    {111, 262},
-                    {89, 262},
-                    {89, 139},
-                    {48, 139},
-                    {48, 117},
-                    {89, 117}}),
-           rgb(0xFFF4D0));
-    leaded(circle(rose, 10), rgb(0xE01830));
+    paintQuarries(canvas);
+    paintCrossInRose(canvas);
     canvas.stroke(lancet, rgb(0x3A342C), 14);
     canvas.mottle(0.25, {16, 16});
     return canvas;
@@ -130,8 +203,9 @@ Canvas landscape(std::uint32_t seed) {
     canvas.paint(linear({0, 0}, {0, 70}, rgb(0x4C6470), rgb(0xE0B878)));
     canvas.glow(noise.within({30, 36, 100, 14}), 40, rgb(0xFFE0A0));
     for (const auto& [height, tint] :
-         {std::pair{0.52, 0x74786CU}, {0.66, 0x4C5838U}, {0.82, 0x2C3420U}})
+         {std::pair{0.52, 0x74786CU}, {0.66, 0x4C5838U}, {0.82, 0x2C3420U}}) {
         canvas.fill(hills(noise, canvas.box(), height), rgb(tint));
+    }
     paintBranch(canvas, noise, noise.within({24, 104, 110, 8}), 22, -90, 4);
     canvas.mottle(0.16, {14, 6});
     canvas.vignette(0.5);
@@ -142,21 +216,7 @@ Canvas photograph() {
     const Tint sepia = rgb(0x3C2A1A);
     Canvas canvas({150, 190});
     canvas.paint(topToBottom(canvas.box(), rgb(0xE4D0A4), rgb(0xA88C60)));
-    canvas.fill(polygon({{14, 128},
-                         {14, 62},
-                         {6, 62},
-                         {40, 30},
-                         {104, 30},
-                         {104, 16},
-                         {114, 16},
-                         {114, 34},
-                         {144, 62},
-                         {136, 62},
-                         {136, 128}}),
-                rgb(0x947850));
-    for (const double y : {68, 98})
-        for (const double x : {24, 53, 82, 111})
-            canvas.fill(rectangle({x, y, 14, 19}), rgb(0x64492C));
+    paintFadedHouse(canvas);
     for (const auto& [feet, height] : {std::pair{Vec{56, 178}, 118}, {Vec{96, 178}, 70}}) {
         canvas.fill(figure(feet, height), sepia);
         const Vec head = feet - Vec{0, height * 0.83 + 9};
@@ -174,9 +234,10 @@ Canvas dialFace(int marks, double degrees) {
     const Vec centre{64, 64};
     Canvas canvas({128, 128});
     canvas.fill(circle(centre, 64), radial(centre, 64, rgb(0xF4ECD4), rgb(0xC8B890)));
-    for (int mark = 0; mark < marks; ++mark)
+    for (int mark = 0; mark < marks; ++mark) {
         canvas.line(centre + polar(46, 360.0 * mark / marks),
                     centre + polar(57, 360.0 * mark / marks), kInk, 48.0 / marks);
+    }
     canvas.line(centre, centre + polar(50, degrees - 90), rgb(0x8C1410), 5);
     canvas.fill(circle(centre, 7), kInk);
     return canvas;
@@ -205,8 +266,9 @@ Canvas scribbledPage() {
         std::vector<Vec> writing;
         const int strokes = noise.between(16, 26);
         writing.reserve(strokes);
-        for (int stroke = 0; stroke < strokes; ++stroke)
+        for (int stroke = 0; stroke < strokes; ++stroke) {
             writing.push_back(noise.within({10.0 + 3 * stroke, 14.0 + 13 * line, 3, 5}));
+        }
         canvas.stroke(polyline(writing), rgb(0x4A3C34), 1.3);
     }
     canvas.vignette(0.25);
@@ -250,7 +312,7 @@ Canvas cobweb() {
 }
 
 Canvas dollFace(bool thirdEye) {
-    Canvas canvas({512, 256}, rgb(0xF0E2D2));
+    Canvas canvas({512, 256}, rgb(kPorcelain));
     for (const double side : {-1, 1}) {
         canvas.fillSoft(ellipse({256 + 50 * side, 176}, 18, 18), rgb(0xE08080, 0.6), 12);
         paintDollEye(canvas, {256 + 32 * side, 134}, rgb(0x28507C));
@@ -269,8 +331,6 @@ Canvas dollFace(bool thirdEye) {
 
 Canvas shadowInBarrier() {
     const Vec centre{200, 200};
-    const Tint shadow = rgb(0x08040E);
-    const Tint bright = rgb(0xE8C8FF);
     Canvas canvas({400, 400});
     canvas.fill(circle(centre, 199), Brush::radial(centre, 199,
                                                    {{0, rgb(0xB880F0)},
@@ -279,45 +339,14 @@ Canvas shadowInBarrier() {
                                                     {0.89, rgb(0x502898)},
                                                     {1, rgb(0x8848D8)}}));
     canvas.mottle(0.4, {60, 34});
-    canvas.stroke(circle(centre, 176), bright.faded(0.7), 1.5);
-    Noise noise(2);
-    for (int rune = 0; rune < 40; ++rune) {
-        const auto onRim = canvas.scope().move(centre).turn(9 * rune);
-        const Box cell{-7, 179, 14, 15};
-        canvas.stroke(polyline({noise.within(cell), noise.within(cell), noise.within(cell),
-                                noise.within(cell)}),
-                      bright, 2.4);
-    }
+    paintRunes(canvas, centre);
 
     const auto inside = canvas.scope().clip(circle(centre, 175));
-    for (const double side : {-1, 1}) {
-        const auto half = canvas.scope().move(centre).scale(side, 1);
-        canvas.fillSoft(blob({{-12, -116},
-                              {26, -110},
-                              {36, -70},
-                              {30, -44},
-                              {86, -26},
-                              {84, 50},
-                              {62, 120},
-                              {96, 210},
-                              {-30, 210},
-                              {-30, 0}}),
-                        shadow, 7);
-        canvas.fillSoft(polygon({{14, -110}, {52, -132}, {58, -166}, {66, -124}, {34, -84}}),
-                        shadow, 3);
-        canvas.fillSoft(blob({{66, -28}, {116, 14}, {124, -44}, {144, -44}, {134, 52}, {70, 34}}),
-                        shadow, 5);
-        for (int claw = 0; claw < 5; ++claw)
-            canvas.stroke(curve({{134, -40},
-                                 Vec{134, -40} + polar(26, -160 + 30 * claw),
-                                 Vec{134, -40} + polar(46, -150 + 26 * claw)}),
-                          shadow.faded(0.9), 5);
-    }
-    for (const double side : {-1, 1}) {
-        const auto half = canvas.scope().move(centre).scale(side, 1);
+    onBothSides(canvas, centre, [&] { paintHalfShadow(canvas); });
+    onBothSides(canvas, centre, [&] {
         canvas.glow({16, -78}, 20, rgb(0xFF2810));
         canvas.fill(polygon({{6, -74}, {27, -86}, {21, -73}}), rgb(0xFFD080));
-    }
+    });
     return canvas;
 }
 

@@ -1,3 +1,4 @@
+#include "scenery/materials.h"
 #include "scenery/pictures.h"
 
 namespace tolven::scenery {
@@ -11,14 +12,6 @@ constexpr Tint kHair = rgb(0xBCB8B0);
 constexpr Tint kCoat = rgb(0x2A2E3C);
 constexpr Tint kLinen = rgb(0xDCD4BC);
 constexpr Tint kGilt = rgb(0xB88C40);
-
-/// Paints once as given and once mirrored in the upright through `axis`.
-void onBothSides(Canvas& canvas, Vec axis, auto paint) {
-    for (const double side : {-1, 1}) {
-        const auto half = canvas.scope().move(axis).scale(side, 1);
-        paint();
-    }
-}
 
 void paintBackdrop(Canvas& canvas) {
     canvas.paint(radial({270, 230}, 480, rgb(0x6A6040), rgb(0x14140E)));
@@ -89,8 +82,9 @@ void paintHalfFace(Canvas& canvas) {
     canvas.fillSoft(blob({{-4, 78}, {24, 74}, {42, 62}, {36, 100}, {-4, 128}}), kHair.lit(0.9), 4);
     canvas.fillSoft(blob({{0, 44}, {20, 44}, {38, 66}, {16, 58}, {0, 55}}), kHair, 2);
     canvas.line({0, 65}, {15, 66}, rgb(0x6A3028), 3);
-    for (const double y : {-48, -58, -68})
+    for (const double y : {-48, -58, -68}) {
         canvas.stroke(curve({{0, y - 2}, {20, y - 2}, {38, y + 2}}), kShade.faded(0.2), 1.5);
+    }
 }
 
 void paintHead(Canvas& canvas) {
@@ -117,7 +111,7 @@ void paintDollInArms(Canvas& canvas) {
         canvas.line({22, 160}, {28, 212}, kLinen, 17);
         canvas.fill(ellipse({30, 220}, 14, 11), kShade);
         canvas.line({30, 56}, {62, 104}, dress.lit(0.8), 18);
-        canvas.fill(circle({66, 112}, 9), rgb(0xF0E2D2));
+        canvas.fill(circle({66, 112}, 9), rgb(kPorcelain));
     });
     const Shape skirt = blob({{310, 532},
                               {344, 552},
@@ -155,9 +149,10 @@ void paintHands(Canvas& canvas) {
 
 void paintFrame(Canvas& canvas) {
     for (const auto& [inset, light] :
-         {std::pair{4, 0.45}, {11, 1.1}, {18, 0.7}, {25, 0.95}, {30, 0.25}})
+         {std::pair{4, 0.45}, {11, 1.1}, {18, 0.7}, {25, 0.95}, {30, 0.25}}) {
         canvas.stroke(rectangle(canvas.box().inset(inset)),
                       topToBottom(canvas.box(), kGilt.lit(light), kGilt.lit(0.7 * light)), 8);
+    }
 }
 
 }  // namespace

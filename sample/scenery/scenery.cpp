@@ -1,6 +1,7 @@
 #include "scenery/scenery.h"
 
-#include <algorithm>
+#include <future>
+#include <string_view>
 
 #include "scenery/views/views.h"
 
@@ -40,15 +41,14 @@ constexpr View kViews[] = {
 
 }  // namespace
 
-std::vector<std::string_view> viewNames() {
-    std::vector<std::string_view> names;
-    for (const View& view : kViews) names.push_back(view.block);
-    return names;
-}
-
-PaintedView paintView(std::string_view block) {
-    const View* view = std::ranges::find(kViews, block, &View::block);
-    return view == std::end(kViews) ? PaintedView{} : view->paint();
+ByName<PaintedView> paintViews() {
+    ByName<std::future<PaintedView>> work;
+    for (const auto& [block, paint] : kViews) {
+        work.emplace(block, std::async(std::launch::async, paint));
+    }
+    ByName<PaintedView> views;
+    for (auto& [block, view] : work) views.emplace(block, view.get());
+    return views;
 }
 
 }  // namespace tolven

@@ -2,13 +2,15 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "media/rect.h"
 #include "writers/picture_writer.h"
 
 namespace tolven {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
 
 /// A picture that is laid over a view, with the light and shadow it brings.
 struct ViewSprite {
@@ -23,9 +25,6 @@ struct ViewAnimation {
 
 /// One screen of the house.
 struct PaintedView {
-    template <class T>
-    using ByName = std::map<std::string, T, std::less<>>;
-
     IndexedImage background;
     /// Where each named thing is seen, within the pointer's reach. Sprites of items are things too.
     ByName<Bounds> things;
@@ -33,11 +32,7 @@ struct PaintedView {
     ByName<ViewAnimation> animations;
 };
 
-/// The room blocks that have a view.
-std::vector<std::string_view> viewNames();
-
-/// Always gives the same pictures, and may be called on several threads at once. An unknown block
-/// gives an empty view.
-PaintedView paintView(std::string_view block);
+/// Every view, by the name of its room block.
+ByName<PaintedView> paintViews();
 
 }  // namespace tolven

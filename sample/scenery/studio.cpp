@@ -1,5 +1,7 @@
 #include "scenery/studio.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "paint/palette.h"
@@ -18,34 +20,15 @@ constexpr int kShadowMargin = 16;
 /// A pixel whose channels differ by less than this in all is left to the background.
 constexpr int kUnnoticed = 7;
 
-Bounds grown(Bounds bounds, int across, int down) {
-    return {bounds.left - across, bounds.top - down, bounds.right + across, bounds.bottom + down};
-}
-
-Bounds within(Bounds bounds, Bounds limit) {
-    return {std::max(bounds.left, limit.left), std::max(bounds.top, limit.top),
-            std::min(bounds.right, limit.right), std::min(bounds.bottom, limit.bottom)};
-}
-
-Bounds around(Bounds a, Bounds b) {
-    if (a == Bounds{}) return b;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
-
 Bounds withShadow(Bounds bounds) {
     return within(grown(bounds, kShadowMargin, kShadowMargin), kWholeView);
 }
 
-Box boxOf(Bounds bounds) {
-    return {1.0 * bounds.left, 1.0 * bounds.top, 1.0 * bounds.size().width,
-            1.0 * bounds.size().height};
-}
-
 int difference(std::uint32_t a, std::uint32_t b) {
     int sum = 0;
-    for (const int shift : {0, 8, 16})
+    for (const int shift : {0, 8, 16}) {
         sum += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+    }
     return sum;
 }
 
@@ -73,10 +56,12 @@ void Studio::paintBackground() {
     scene_ = paintStage(stage_, camera_);
     view_.background = opaqueImage(scene_);
 
-    PaintedView::ByName<Bounds> seen;
-    for (const Stage::Piece& piece : stage_.pieces)
-        if (!piece.thing.empty())
+    ByName<Bounds> seen;
+    for (const Stage::Piece& piece : stage_.pieces) {
+        if (!piece.thing.empty()) {
             seen[piece.thing] = around(seen[piece.thing], camera_.boundsOf({&piece, 1}));
+        }
+    }
     for (const auto& [name, bounds] : seen) thing(name, bounds);
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "paint/canvas.h"
+#include "paint/screen.h"
 #include "scenery/scenery.h"
 #include "scenery/stage/camera.h"
 #include "scenery/stage/place.h"
 
 namespace tolven::scenery {
-
-constexpr Bounds kWholeView{0, 0, kRoomViewSize.width, kRoomViewSize.height};
 
 /// Turns a stage into a view: furnish it, paint the background, then paint what may come and go.
 /// Each of those is cut from a second picture of the changed stage, so it brings its own shadow.
@@ -26,7 +26,6 @@ public:
 
     Place origin() { return Place(stage_); }
     Stage& stage() { return stage_; }
-    const Camera& camera() const { return camera_; }
 
     /// Also notes where the named things are.
     void paintBackground();

@@ -50,18 +50,18 @@ Canvas figure(double swing, double turn) {
     return canvas;
 }
 
+std::vector<IndexedImage> swinging(double turn) {
+    return framesOf(kSwingFrames, [&](int frame) {
+        return keyedImage(figure(frame / (kSwingFrames - 1.0), turn));
+    });
+}
+
 }  // namespace
 
 ScenePictures axeDodge() {
     ScenePictures pictures;
     pictures.stills.addImage("action0", opaqueImage(background()));
-    for (const auto& [name, turn] : kPoses) {
-        std::vector<IndexedImage> frames(kSwingFrames);
-        for (int frame = 0; frame < kSwingFrames; ++frame) {
-            frames[frame] = keyedImage(figure(frame / (kSwingFrames - 1.0), turn));
-        }
-        pictures.animations.addAnimation(name, frames);
-    }
+    for (const auto& [name, turn] : kPoses) pictures.animations.addAnimation(name, swinging(turn));
     return pictures;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace scenery;
 
-constexpr scenery::Hue kViolet = hue(0x9A58F0);
+constexpr Spectrum kViolet = spectrum(0x9A58F0);
 
 /// Whatever its width, a picture shows the same height of the stage.
 Canvas paintFrom(const Stage& stage, Vec3 eye, Vec3 target, Size size) {
@@ -66,7 +66,7 @@ Canvas cave(Size size) {
     origin.light({.position = {0, 1.4, 10}, .light = kViolet * 7, .radius = 0, .halo = 1.2F});
     stage.exposure = 0.6F;
     stage.mist = 0.04F;
-    stage.mistColour = hue(0x40385A);
+    stage.mistColour = spectrum(0x40385A);
     return paintFrom(stage, {0, 1.2, 0}, {0, 1.15, 5}, size);
 }
 
@@ -82,8 +82,9 @@ Canvas stairwell(Size size) {
         if (step % 5 == 4) arch(tread.at(0, -0.2, 0), {2, 2.7, 0.3}, stone());
         if (step % 10 == 7) torch(tread.at(-1.3, 1.8, 0).turned(-90), 1.2F);
     }
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         origin.box({side * 1.3, -6, -1}, {side * 2, 4, 13}, masonry());
+    }
     origin.light({.position = {0, -3.6, 11}, .light = kViolet * 4, .radius = 0, .halo = 0.8F});
     stage.exposure = 0.6F;
     return paintFrom(stage, {0, 1.6, 0}, {0, -3.6, 11}, size);

@@ -54,7 +54,7 @@ void paintStainedGlass(Canvas& canvas, Vec sill, std::uint32_t seed) {
     for (int row = -8; row < 3; ++row) {
         for (int column = -8; column < 3; ++column) {
             const Shape pane = rectangle({column * 13.0, row * 13.0, 13, 13});
-            canvas.fill(pane, kPanes[static_cast<int>(noise.between(0, std::size(kPanes)))]);
+            canvas.fill(pane, noise.among(kPanes));
             canvas.stroke(pane, kSoot, 1.6);
         }
     }
@@ -112,8 +112,9 @@ void paintCandleBox(Canvas& canvas) {
     constexpr Box kBox{450, 284, 159, 101};
     paintShadow(canvas, rectangle(kBox), 7);
     paintTimber(canvas, kBox, kOak.lit(1.3));
-    for (const Candle& candle : kCandles)
+    for (const Candle& candle : kCandles) {
         paintRecess(canvas, boxOf(candle.slot).inset(1), kOak.lit(0.45));
+    }
 }
 
 Canvas background() {
@@ -126,8 +127,9 @@ Canvas background() {
     for (const Holder& holder : kHolders) paintHolder(canvas, holder);
     paintCandleBox(canvas);
     lightFrom(canvas, {345, 215}, 420);
-    for (const Holder& holder : kHolders)
+    for (const Holder& holder : kHolders) {
         paintNumber(canvas, holder.foot() - Vec{0, 1}, holder.number);
+    }
     paintExitSign(canvas, boxOf(kExitArea).inset(22));
     paintHint(canvas, "다섯 촛대에 알맞은 초를 꽂는다", {320, 18});
     return canvas;

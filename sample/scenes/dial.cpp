@@ -66,9 +66,9 @@ Canvas background() {
     paintLabel(canvas, "온도", {266, 79}, 15, kIvory);
     paintLabel(canvas, "안전 " + std::to_string(kDialTarget) + "°", {408, 79}, 13, kIvory);
     for (const auto& [area, label, tint] : kButtons) {
-        paintKey(canvas, underArrowTip(area), label, 17, tint);
+        paintKey(canvas, underCursorTip(area), label, 17, tint);
     }
-    paintExitSign(canvas, underArrowTip(kLeaveArea));
+    paintExitSign(canvas, underCursorTip(kLeaveArea));
     paintHint(canvas, "단추를 눌러 안전 온도에 맞춘다", {336, 20});
     return canvas;
 }

@@ -37,7 +37,7 @@ constexpr Vec kFace{317, 146};
 
 /// The doll takes a click only while both the cursor's corner and the arrow's tip are in the area.
 constexpr Box takingClicks(Bounds area) {
-    const Box tip = underArrowTip(area);
+    const Box tip = underCursorTip(area);
     return {tip.x, tip.y, area.right - tip.x, area.bottom - tip.y};
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "paint/palette.h"
 #include "scenes/backdrops.h"
@@ -47,7 +46,7 @@ constexpr Vec muzzleSeenFrom(double heroLane) {
     return flashCorner(heroLane, 0) + kFlashCentre;
 }
 
-Canvas flash(int frame) {
+IndexedImage flash(int frame) {
     Canvas canvas(kFlashSize);
     const Box shutter{0, kOpenLamp.y, canvas.box().width, kOpenLamp.height};
     canvas.fill(rectangle(shutter).add(rectangle(kOpenLamp)), kShutter);
@@ -55,7 +54,7 @@ Canvas flash(int frame) {
     canvas.line(kFlashCentre, tip, rgb(0xFFE070), 2);
     canvas.fill(polygon({tip, tip + Vec{-8, -12}, tip + Vec{8, -12}}), rgb(0xFFE070));
     paintMuzzleFlash(canvas, kFlashCentre, frame % 2 ? 17 : 23);
-    return canvas;
+    return keyedImage(canvas);
 }
 
 void paintLamps(Canvas& canvas, int heroLane) {
@@ -133,10 +132,8 @@ Canvas clipPicture(const DuelSet& set, std::string_view clip, double progress) {
 }  // namespace
 
 ScenePictures duel() {
-    std::vector<IndexedImage> frames(kFlashFrames);
-    for (int frame = 0; frame < kFlashFrames; ++frame) frames[frame] = keyedImage(flash(frame));
     ScenePictures pictures;
-    pictures.animations.addAnimation("flash", frames);
+    pictures.animations.addAnimation("flash", framesOf(kFlashFrames, flash));
     return pictures;
 }
 

@@ -36,32 +36,28 @@ constexpr Target kTargets[] = {
 constexpr Bounds kExitArea{0, 282, 111, 383};
 
 constexpr Box blockAround(Vec centre) {
-    return Box{centre.x, centre.y}.inset(-31);
+    return squareAround(centre, 31);
 }
 
 void paintDoor(Canvas& canvas) {
     for (const double x : {-70, 120, 310, 500}) {
-        for (const double y : {-60, 68, 196, 324})
+        for (const double y : {-60, 68, 196, 324}) {
             paintPlate(canvas, {x, y, 190, 128}, rgb(0x585450));
+        }
     }
     canvas.mottle(0.3, {12, 110});
 }
 
-void paintLock(Canvas& canvas) {
-    constexpr double kRadius = 146;
+void paintBolts(Canvas& canvas) {
     for (const double y : {-84, 60}) {
         const Box bolt{-4, kHub.y + y, 200, 24};
         paintShadow(canvas, rectangle(bolt), 7);
         canvas.fill(rectangle(bolt), lying(bolt, kIron.lit(1.3)));
         paintPlate(canvas, {52, bolt.y - 12, 38, 48}, kIron);
     }
-    paintShadow(canvas, circle(kHub, kRadius + 5), 10);
-    canvas.fill(circle(kHub, kRadius),
-                radial(kHub - Vec{50, 60}, 240, kIron.lit(1.3), kIron.lit(0.5)));
-    for (const double groove : {52, 92, 128}) paintRing(canvas, kHub, groove, 1, kIron.lit(1.6));
-    paintRing(canvas, kHub, kRadius, 11, kBrass.lit(0.85));
-    for (int rivet = 0; rivet < 24; ++rivet)
-        paintBall(canvas, kHub + polar(kRadius, rivet * 15), 3, kIron);
+}
+
+void paintSockets(Canvas& canvas) {
     for (const Target& target : kTargets) {
         canvas.line(kHub, target.socket, kBrass.lit(0.7), 7);
         const Box socket = blockAround(target.socket);
@@ -69,6 +65,20 @@ void paintLock(Canvas& canvas) {
         canvas.fill(rounded(socket.inset(-6), 4), sheen(socket, kBrass));
         paintRecess(canvas, socket, kIron.lit(0.4));
     }
+}
+
+void paintLock(Canvas& canvas) {
+    constexpr double kRadius = 146;
+    paintBolts(canvas);
+    paintShadow(canvas, circle(kHub, kRadius + 5), 10);
+    canvas.fill(circle(kHub, kRadius),
+                radial(kHub - Vec{50, 60}, 240, kIron.lit(1.3), kIron.lit(0.5)));
+    for (const double groove : {52, 92, 128}) paintRing(canvas, kHub, groove, 1, kIron.lit(1.6));
+    paintRing(canvas, kHub, kRadius, 11, kBrass.lit(0.85));
+    for (int rivet = 0; rivet < 24; ++rivet) {
+        paintBall(canvas, kHub + polar(kRadius, rivet * 15), 3, kIron);
+    }
+    paintSockets(canvas);
     paintBall(canvas, kHub, 26, kBrass.lit(0.85));
     paintRing(canvas, kHub, 27, 4, kIron.lit(1.4));
 }
@@ -86,8 +96,9 @@ Canvas background() {
     paintLock(canvas);
     paintTray(canvas);
     lightFrom(canvas, {310, 170}, 440);
-    for (const Target& target : kTargets)
+    for (const Target& target : kTargets) {
         paintNumber(canvas, mix(kHub, target.socket, 0.47), target.number);
+    }
     const Box exit = boxOf(kExitArea).inset(14);
     paintExitSign(canvas, {exit.x, exit.centre().y - 14, exit.width, 38});
     paintHint(canvas, "네 조각을 제자리에 끼운다", {kHub.x, 18});

@@ -54,10 +54,11 @@ Canvas background() {
     paintCobweb(canvas, {456, 0}, 80, 90);
     lightFrom(canvas, {300, 170}, 380);
 
-    for (const auto& [label, area] : kDigitKeys)
-        paintKey(canvas, underArrowTip(area), label, 16, kIvory);
-    paintKey(canvas, underArrowTip(kEnterKey), "확인", 14, rgb(0x8ED49A));
-    const Box cancel = underArrowTip(kCancelArea);
+    for (const auto& [label, area] : kDigitKeys) {
+        paintKey(canvas, underCursorTip(area), label, 16, kIvory);
+    }
+    paintKey(canvas, underCursorTip(kEnterKey), "확인", 14, rgb(0x8ED49A));
+    const Box cancel = underCursorTip(kCancelArea);
     paintExitSign(canvas, {cancel.x + 20, cancel.y + 1, cancel.width - 60, 30});
     paintHint(canvas, "네 자리 번호를 누르고 확인", {308, 40});
     return canvas;

@@ -86,10 +86,7 @@ void paintPlate(Canvas& canvas, Box box, Tint metal) {
     paintBevel(face, face.box(), 2, kWhite.faded(0.3), kBlack.faded(0.55));
     paintShadow(canvas, rectangle(box), 5);
     canvas.draw(face, box.at(0, 0));
-    const Box rivets = box.inset(7);
-    for (const Vec corner : {rivets.at(0, 0), rivets.at(1, 0), rivets.at(0, 1), rivets.at(1, 1)}) {
-        paintBall(canvas, corner, 2.6, metal);
-    }
+    for (const Vec corner : box.inset(7).corners()) paintBall(canvas, corner, 2.6, metal);
 }
 
 void paintRecess(Canvas& canvas, Box box, Tint floor) {
@@ -106,8 +103,7 @@ void paintBall(Canvas& canvas, Vec centre, double radius, Tint tint) {
 
 void paintRing(Canvas& canvas, Vec centre, double radius, double width, Tint metal) {
     canvas.stroke(circle(centre, radius), kBlack.faded(0.55), width + 2);
-    canvas.stroke(circle(centre, radius), sheen(Box{centre.x, centre.y}.inset(-radius), metal),
-                  width);
+    canvas.stroke(circle(centre, radius), sheen(squareAround(centre, radius), metal), width);
 }
 
 void paintShadow(Canvas& canvas, const Shape& shape, int height) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "media/rect.h"
 #include "paint/canvas.h"
+#include "paint/screen.h"
 #include "puzzles/answers.h"
 
 // What the scenes have in common: materials, fittings and signs, all lit from the upper left.
@@ -16,23 +16,6 @@ constexpr Tint kIron = rgb(0x59606A);
 constexpr Tint kOak = rgb(0x74492A);
 constexpr Tint kIvory = rgb(0xF0E4C6);
 constexpr Tint kSoot = rgb(0x120E10);
-
-constexpr Vec vecOf(Point point) {
-    return {1.0 * point.x, 1.0 * point.y};
-}
-
-constexpr Box boxOf(Bounds bounds) {
-    return {1.0 * bounds.left, 1.0 * bounds.top, 1.0 * bounds.size().width,
-            1.0 * bounds.size().height};
-}
-
-/// From the corner of the cursor's picture to the tip of its arrow.
-constexpr Vec kArrowTip{11, 7};
-
-/// Where the arrow's tip is while the cursor's corner is in `area`. Some scenes test the corner.
-constexpr Box underArrowTip(Bounds area) {
-    return boxOf(area).moved(kArrowTip);
-}
 
 struct Dye {
     Tint tint;

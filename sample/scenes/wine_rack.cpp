@@ -168,11 +168,9 @@ Canvas bottleInRack(Tint glass, double drawn) {
 }
 
 std::vector<IndexedImage> slidingIn(Tint glass) {
-    std::vector<IndexedImage> frames;
-    for (int left = kSlidingFrames - 1; left >= 0; --left) {
-        frames.push_back(keyedImage(bottleInRack(glass, left / (kSlidingFrames - 1.0))));
-    }
-    return frames;
+    return framesOf(kSlidingFrames, [&](int frame) {
+        return keyedImage(bottleInRack(glass, 1 - frame / (kSlidingFrames - 1.0)));
+    });
 }
 
 IndexedImage highlight(Size size) {

@@ -5,7 +5,7 @@
 
 #include "sounds/instruments.h"
 
-namespace tolven::synth {
+namespace tolven::sounds {
 namespace {
 
 /// A puff of noise around one pitch.
@@ -264,4 +264,4 @@ Sound dizziness() {
         .withPeak(1);
 }
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -4,7 +4,7 @@
 
 // The noises of the house. Each peaks at 1; whoever uses one sets its loudness.
 
-namespace tolven::synth {
+namespace tolven::sounds {
 
 // The interface.
 Sound tap();
@@ -55,4 +55,4 @@ Sound rumble(double seconds);
 /// A loop.
 Sound dizziness();
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
-namespace tolven::synth {
+#include "paint/easing.h"
+
+namespace tolven::sounds {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
@@ -49,8 +51,7 @@ Sound ringing(double pitch, double lifetime) {
 
 Sound bowed(double seconds, double pitch) {
     return Sound::of(seconds, [pitch](double time) {
-        const double phase = pitch * time;
-        const double ramp = 2 * (phase - std::floor(phase)) - 1;
+        const double ramp = 2 * fraction(pitch * time) - 1;
         // A ramp with its corner rounded off: warm, and too few overtones to alias.
         return ramp - ramp * ramp * ramp * ramp * ramp;
     });
@@ -156,4 +157,4 @@ Sound strings(double seconds, std::string_view notes) {
     return sound.lowPassed(1100).faded(seconds * 0.4, seconds * 0.4).withPeak(1);
 }
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -7,7 +7,7 @@
 
 // The raw voices from which the effects and the music are mixed.
 
-namespace tolven::synth {
+namespace tolven::sounds {
 
 /// White noise. The same seed always gives the same noise.
 Sound noise(double seconds, unsigned seed);
@@ -46,4 +46,4 @@ Sound tune(Instrument instrument, double step, std::string_view notes);
 /// The notes held together by soft strings, which swell and die away.
 Sound strings(double seconds, std::string_view notes);
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

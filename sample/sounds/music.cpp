@@ -6,7 +6,7 @@
 #include "sounds/effects.h"
 #include "sounds/instruments.h"
 
-namespace tolven::synth {
+namespace tolven::sounds {
 namespace {
 
 /// One chord to a bar, each fading into the next.
@@ -104,4 +104,4 @@ Sound dawnMusic() {
         .withPeak(1);
 }
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -4,7 +4,7 @@
 
 // The music. Each piece peaks at 1, and all but the last are loops.
 
-namespace tolven::synth {
+namespace tolven::sounds {
 
 /// A music box's waltz, the house's own tune.
 Sound titleMusic();
@@ -19,4 +19,4 @@ Sound depthsMusic();
 /// The house's tune turned to the major.
 Sound dawnMusic();
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

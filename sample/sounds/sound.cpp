@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-namespace tolven::synth {
+namespace tolven::sounds {
 namespace {
 
 using std::numbers::pi;
@@ -165,4 +165,4 @@ Sound Sound::inRoom(double echo, double wetness) const {
     return Sound(dry).add(wet, 0, wetness);
 }
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tolven::synth {
+namespace tolven::sounds {
 
 constexpr int kSampleRate = 22050;
 
@@ -58,4 +58,4 @@ private:
     std::vector<double> samples_;
 };
 
-}  // namespace tolven::synth
+}  // namespace tolven::sounds

@@ -9,7 +9,7 @@
 namespace tolven {
 namespace {
 
-using namespace synth;
+using namespace sounds;
 
 struct Recording {
     std::string_view name;

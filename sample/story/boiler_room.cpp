@@ -3,19 +3,13 @@
 #include "puzzles/answers.h"
 #include "story/chapters.h"
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 /// The longest countdown that still bars the system menu, so no game is saved in the steam.
 constexpr int kSteamMilliseconds = 100'000;
 
-void tellBoiler(const Telling& telling) {
-    Setting boiler(telling, kBoiler);
-    boiler.document("file", "관리인이 남긴 [P]서류철이다.[P]/철문을 열기 전에 읽어 두자.");
-    boiler.item("Iblock3", "blockYellow", "[P]노란 열쇠 조각이다.[P]");
-    boiler.spot("plate").look("안전 온도는 [P]" + std::to_string(kDialTarget) +
-                              "도라고[P] 적혀 있다.");
-
+void tellDial(const Telling& telling, Setting& boiler) {
     // The chain goes on when the dial is left too; only a solved one passes the second reaction.
     boiler.animation("steam").loops().slowedBy(1);
     telling.house.event("dial").scene("puzzle2");
@@ -32,6 +26,16 @@ void tellBoiler(const Telling& telling) {
         .says("증기가 멎었다. 살았다.../이제 철문 안을 살펴볼 수 있겠다.")
         .changes(kVaultOpen.area.room, kVaultOpen.block)
         .hides("vapour");
+}
+
+void tellBoiler(const Telling& telling) {
+    Setting boiler(telling, kBoiler);
+    boiler.document("file", "관리인이 남긴 [P]서류철이다.[P]/철문을 열기 전에 읽어 두자.");
+    boiler.item("Iblock3", "blockYellow", "[P]노란 열쇠 조각이다.[P]");
+    boiler.spot("plate").look("안전 온도는 [P]" + std::to_string(kDialTarget) +
+                              "도라고[P] 적혀 있다.");
+
+    tellDial(telling, boiler);
 
     boiler.exit("ironDoor", kVaultShut, kKeyBlocksSolved, kVaultOpen);
     boiler.wayBack(kRackOpen);
@@ -77,4 +81,4 @@ void tellBoilerRoom(const Telling& telling) {
     tellVault(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

@@ -1,6 +1,6 @@
 #include "story/chapters.h"
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 constexpr std::string_view kTooDark =
@@ -27,12 +27,7 @@ void tellStoreroom(const Telling& telling) {
     store.wayBack(kGreatHall);
 }
 
-void tellWineCellar(const Telling& telling) {
-    Setting cellar(telling, kWineCellar);
-    cellar.item("IWine(Blue)", "wineBlue", "[P]파란 포도주 병이다.[P]");
-    cellar.item("IWine(Yellow)", "wineYellow", "[P]노란 포도주 병이다.[P]");
-    cellar.spot("barrels").look("두드려 보니 모두 빈 통이다.").sounds("Eknock");
-
+void tellGrate(Setting& cellar) {
     cellar.animation("glint").loops(700).slowedBy(1);
     cellar.sprite("blockGreen").hidden();
     cellar.spot("grate")
@@ -50,6 +45,15 @@ void tellWineCellar(const Telling& telling) {
     SpotBuilder& piece = cellar.spot("blockGreen").inactive();
     piece.look("[P]초록 열쇠 조각이다.[P]").cursor(CursorShape::Take);
     piece.take("Iblock4", "blockGreen").deactivates("blockGreen").sounds("Etake");
+}
+
+void tellWineCellar(const Telling& telling) {
+    Setting cellar(telling, kWineCellar);
+    cellar.item("IWine(Blue)", "wineBlue", "[P]파란 포도주 병이다.[P]");
+    cellar.item("IWine(Yellow)", "wineYellow", "[P]노란 포도주 병이다.[P]");
+    cellar.spot("barrels").look("두드려 보니 모두 빈 통이다.").sounds("Eknock");
+
+    tellGrate(cellar);
 
     cellar.exit("rack", kRackShut, kWineRackSolved, kRackOpen);
     cellar.wayBack(kStoreroom);
@@ -83,4 +87,4 @@ void tellCellar(const Telling& telling) {
     tellRack(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

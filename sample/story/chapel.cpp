@@ -1,6 +1,6 @@
 #include "story/chapters.h"
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 /// The game itself shows this sprite and activates the door's spots when the doll is solved.
@@ -75,4 +75,4 @@ void tellChapel(const Telling& telling) {
     tellAltar(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

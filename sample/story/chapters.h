@@ -5,7 +5,7 @@
 // The story, in the order in which most players meet it. In its texts '/' ends a line, '~' ends a
 // page, "[P]...[P]" colours the words between and braces name the speaker.
 
-namespace tolven {
+namespace tolven::story {
 
 // The hero's moods are the numbers of his portrait's animations.
 constexpr int kStartled = 8;
@@ -19,4 +19,4 @@ void tellBoilerRoom(const Telling& telling);
 void tellChapel(const Telling& telling);
 void tellDepths(const Telling& telling);
 
-}  // namespace tolven
+}  // namespace tolven::story

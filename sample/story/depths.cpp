@@ -3,7 +3,7 @@
 // An action scene leaves no trace when it is won, and ends the play when it is lost. So each
 // stands in a chain, whose next reaction only a survivor reaches.
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 constexpr Bounds kGunman{270, 45, 370, 320};
@@ -103,4 +103,4 @@ void tellDepths(const Telling& telling) {
     tellSanctum(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

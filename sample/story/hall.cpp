@@ -1,7 +1,24 @@
 #include "story/chapters.h"
 
-namespace tolven {
+namespace tolven::story {
 namespace {
+
+void tellCellarDoor(Setting& hall) {
+    hall.sprite("cellarOpen").hidden();
+    SpotBuilder& cellarDoor = hall.spot("cellarDoor");
+    cellarDoor.handle()
+        .cursor(CursorShape::Right)
+        .uses("IKey")
+        .once()
+        .shows("cellarOpen")
+        .says("문이 열렸다./아래에서 찬 공기가 올라온다.")
+        .otherwiseSays("지하실 문은 잠겨 있다./[P]열쇠를[P] 가방에서 꺼내 써야겠다.")
+        .changes(kStoreroom.area.room, kStoreroom.block)
+        .says(
+            "캄캄하다./[P]현관의 손전등이[P] 필요하다.~"
+            "가방에서 손전등을 사용한 뒤/마우스 오른쪽 단추로 켜자.");
+    walk(cellarDoor, kStoreroom);
+}
 
 void tellGreatHall(const Telling& telling) {
     Setting hall(telling, kGreatHall);
@@ -22,20 +39,7 @@ void tellGreatHall(const Telling& telling) {
         .says("창은 밖에서 못질이 되어 있다.")
         .linesAtRandom();
 
-    hall.sprite("cellarOpen").hidden();
-    SpotBuilder& cellarDoor = hall.spot("cellarDoor");
-    cellarDoor.handle()
-        .cursor(CursorShape::Right)
-        .uses("IKey")
-        .once()
-        .shows("cellarOpen")
-        .says("문이 열렸다./아래에서 찬 공기가 올라온다.")
-        .otherwiseSays("지하실 문은 잠겨 있다./[P]열쇠를[P] 가방에서 꺼내 써야겠다.")
-        .changes(kStoreroom.area.room, kStoreroom.block)
-        .says(
-            "캄캄하다./[P]현관의 손전등이[P] 필요하다.~"
-            "가방에서 손전등을 사용한 뒤/마우스 오른쪽 단추로 켜자.");
-    walk(cellarDoor, kStoreroom);
+    tellCellarDoor(hall);
 
     hall.exit("studyDoor", kLibrary).cursor(CursorShape::Left).sounds("Edoor");
     hall.exit("stairs", kLanding);
@@ -43,12 +47,7 @@ void tellGreatHall(const Telling& telling) {
     hall.wayBack(kEntrance);
 }
 
-void tellEntrance(const Telling& telling) {
-    Setting entrance(telling, kEntrance);
-    entrance.item("IFlash(on)", "flashlight", "[P]손전등이다.[P] 아직 불이 들어온다.");
-    entrance.item("IGum", "gum", "[P]껌이[P] 한 개 남아 있다.");
-    entrance.spot("coat").look("외삼촌의 외투다. 비 오는 밤에/외투도 없이 나갔을 리는 없다.");
-
+void tellFrontDoor(const Telling& telling, Setting& entrance) {
     telling.house.event("knock").sound("Eknock");
     telling.house.event("listen").reactionDelay();
     SpotBuilder& door = entrance.spot("frontDoor");
@@ -58,7 +57,9 @@ void tellEntrance(const Telling& telling) {
     door.look("두드려 보았더니 대답이 왔다./문밖이 아니라 [R]발밑에서.[R]")
         .sounds("Erumble")
         .once();
+}
 
+void tellMirror(const Telling& telling, Setting& entrance) {
     entrance.animation("face").hidden().slowedBy(1);
     telling.house.event("face").animation("face");
     telling.house.event("dizziness").waitForText().waitForTextThenIntro();
@@ -66,6 +67,17 @@ void tellEntrance(const Telling& telling) {
     mirror.run("face").cursor(CursorShape::Look).onHover(1500).sounds("Ewhisper").feels(kStartled);
     mirror.run("dizziness").says("거울 속에 누가 있었는데.../갑자기 눈앞이 일렁인다.").once();
     mirror.look("거울에는 지친 내 얼굴뿐이다.");
+}
+
+void tellEntrance(const Telling& telling) {
+    Setting entrance(telling, kEntrance);
+    entrance.item("IFlash(on)", "flashlight", "[P]손전등이다.[P] 아직 불이 들어온다.");
+    entrance.item("IGum", "gum", "[P]껌이[P] 한 개 남아 있다.");
+    entrance.spot("coat").look("외삼촌의 외투다. 비 오는 밤에/외투도 없이 나갔을 리는 없다.");
+
+    tellFrontDoor(telling, entrance);
+
+    tellMirror(telling, entrance);
 
     entrance.wayBack(kGreatHall);
 }
@@ -98,4 +110,4 @@ void tellHall(const Telling& telling) {
     tellLanding(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

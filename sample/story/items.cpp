@@ -3,7 +3,7 @@
 // A dropped item goes back to where it was found. One that has no such place, or whose place does
 // not last, must be undroppable, or the house could not be finished.
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 void tellTools(HouseBuilder& house) {
@@ -64,4 +64,4 @@ void tellItems(HouseBuilder& house) {
     tellDocuments(house);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

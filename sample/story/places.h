@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tolven {
+namespace tolven::story {
 
 /// A room, with what the player hears in it.
 struct Area {
@@ -55,4 +55,4 @@ constexpr Place kTunnel{{"UD지하통로1", "Sdepths", "Estonestep"}, "ud01"};
 constexpr Place kCave{{"B3지하동굴통로", "Sdepths", "Estonestep"}, "c"};
 constexpr Place kSanctum{{"UD지하제단", "Sdepths", "Estonestep"}, "ud10"};
 
-}  // namespace tolven
+}  // namespace tolven::story

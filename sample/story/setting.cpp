@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace tolven {
+namespace tolven::story {
 namespace {
 
 constexpr Bounds kWayBack{120, 345, 520, 376};
@@ -91,4 +91,4 @@ ReactionBuilder& Setting::puzzleOfPieces(std::string_view thing, std::string_vie
     return start;
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

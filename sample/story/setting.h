@@ -7,7 +7,7 @@
 #include "story/story.h"
 #include "writers/house_builder.h"
 
-namespace tolven {
+namespace tolven::story {
 
 /// The house while its story is being told.
 struct Telling {
@@ -53,4 +53,4 @@ private:
     BlockBuilder& block_;
 };
 
-}  // namespace tolven
+}  // namespace tolven::story

@@ -5,6 +5,7 @@
 namespace tolven {
 
 void addStory(GameFolder& folder, const RoomPaintings& paintings) {
+    using namespace story;
     HouseBuilder house;
     const Telling telling{house, paintings};
     tellItems(house);

@@ -10,7 +10,7 @@ namespace tolven {
 
 /// What the painters made for the rooms.
 struct RoomPaintings {
-    std::map<std::string, PaintedView, std::less<>> views;
+    ByName<PaintedView> views;
     std::map<std::string, IndexedImage> duel;
 };
 

@@ -1,14 +1,9 @@
-#include <algorithm>
 
+#include "paint/screen.h"
 #include "story/chapters.h"
 
-namespace tolven {
+namespace tolven::story {
 namespace {
-
-Bounds around(Bounds one, Bounds other) {
-    return {std::min(one.left, other.left), std::min(one.top, other.top),
-            std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
-}
 
 void tellLibrary(const Telling& telling) {
     Setting library(telling, kLibrary);
@@ -63,4 +58,4 @@ void tellStudy(const Telling& telling) {
     tellDesk(telling);
 }
 
-}  // namespace tolven
+}  // namespace tolven::story

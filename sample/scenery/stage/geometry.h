@@ -80,11 +80,11 @@ inline Vec3 squareTo(Vec3 v) {
 }
 
 /// Light, or the share of it that a surface gives back: red, green and blue, which add linearly.
-using Hue = Vec3;
+using Spectrum = Vec3;
 
 /// From a screen colour, 0xRRGGBB.
-constexpr Hue hue(unsigned colour) {
-    const Hue shown = Hue(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF) / 255;
+constexpr Spectrum spectrum(unsigned colour) {
+    const Spectrum shown = Spectrum(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF) / 255;
     return shown * shown;
 }
 
@@ -154,8 +154,9 @@ struct Frame {
     /// Where the corners of the unit cube land.
     constexpr std::array<Vec3, 8> corners() const {
         std::array<Vec3, 8> all;
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 8; ++i) {
             all[i] = point(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+        }
         return all;
     }
 

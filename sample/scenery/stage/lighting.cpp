@@ -14,6 +14,8 @@ constexpr std::size_t kShadowingLamps = Reach().size() - kFirstLamp;
 constexpr Reach kReachInReflections{0.8F, 1, 0.7F, 0.7F, 0.7F, 0.7F, 0.7F, 0.7F};
 
 constexpr float kHorizon = 60;
+/// A ray starts this far off the surface that it leaves.
+constexpr float kLift = 0.002F;
 /// Things nearer than this to a point keep the surrounding light from it.
 constexpr float kCornerShade = 0.55F;
 constexpr float kBeamLength = 7;
@@ -28,14 +30,16 @@ float falloff(float squaredDistance) {
 }
 
 /// How much of the beam passes the glazing bars, for a point in the window's frame.
-float throughPanes(const Moonbeam& beam, Vec3 local) {
+float throughPanes(Vec3 local) {
+    constexpr int kColumns = 2;
+    constexpr int kRows = 3;
     if (local.z < 0 || std::abs(local.x) > 1 || std::abs(local.y) > 1) return 0;
     const float softness = 0.03F + 0.012F * local.z;
     const auto clearOfBars = [&](float place, int panes) {
         const float pane = (place + 1) / 2 * panes;
         return smoothStep(0.02F, 0.02F + softness, 0.5F - std::abs(pane - std::floor(pane) - 0.5F));
     };
-    return clearOfBars(local.x, beam.columns) * clearOfBars(local.y, beam.rows);
+    return clearOfBars(local.x, kColumns) * clearOfBars(local.y, kRows);
 }
 
 float dustIn(const Moonbeam& beam, const Ray& ray, float distance) {
@@ -90,14 +94,15 @@ Reach Lighting::probe(const Sight& sight, Vec3 choice) const {
     Reach reach;
     reach.fill(1);
     if (!sight.solid || sight.solid->material().glow > 0) return reach;
-    const Vec3 from = sight.point + sight.normal * 0.002F;
+    const Vec3 from = sight.point + sight.normal * kLift;
 
     const Vec3 outwards = unit(sight.normal * 1.02F + unit(choice));
     reach[kAround] = !tree_.blocks({from, outwards}, kCornerShade * length(choice));
     for (const Moonbeam& beam : stage_.moonbeams) {
         const Vec3 local = beam.toWindow.point(from);
-        if (throughPanes(beam, local) > 0)
+        if (throughPanes(local) > 0) {
             reach[kMoon] = !tree_.blocks({from, choice * 0.02F - beam.along}, local.z - 0.15F);
+        }
     }
     for (std::size_t i = 0; i < std::min(lamps_.size(), kShadowingLamps); ++i) {
         const Lamp& lamp = lamps_[i];
@@ -115,18 +120,18 @@ Skin Lighting::skinOf(const Ray& ray, const Sight& sight) const {
                                sight.distance * pixelAngle_ / std::sqrt(slant));
 }
 
-Hue Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
-                          const Reach& reaching) const {
+Spectrum Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
+                               const Reach& reaching) const {
     const Material& material = sight.solid->material();
     if (material.glow > 0) {
         const float facing = -dot(sight.normal, ray.along);
         return skin.colour * material.glow * (0.45F + 0.55F * facing);
     }
 
-    Hue around = stage_.ambient * (0.85F + 0.25F * skin.normal.y);
-    Hue falling;
-    Hue glinting;
-    const auto shine = [&](Hue light, Vec3 toLight) {
+    Spectrum around = stage_.ambient * (0.85F + 0.25F * skin.normal.y);
+    Spectrum falling;
+    Spectrum glinting;
+    const auto shine = [&](Spectrum light, Vec3 toLight) {
         falling += light * std::max(0.F, dot(skin.normal, toLight));
         if (material.gloss > 0) glinting += light * highlight(ray, skin.normal, toLight);
     };
@@ -141,24 +146,24 @@ Hue Lighting::directLight(const Ray& ray, const Sight& sight, const Skin& skin,
         around += lamp.light * (kBounce * falloff(dot(way, way) / 4));
     }
     for (const Moonbeam& beam : stage_.moonbeams) {
-        const float share = throughPanes(beam, beam.toWindow.point(sight.point)) * reaching[kMoon];
+        const float share = throughPanes(beam.toWindow.point(sight.point)) * reaching[kMoon];
         if (share > 0) shine(beam.light * share, -beam.along);
     }
 
     const float openness = 0.1F + 0.9F * reaching[kAround] * reaching[kAround];
-    const Hue scattered = (falling + around * openness) * grimeAt(sight.point) * material.matt;
+    const Spectrum scattered = (falling + around * openness) * grimeAt(sight.point) * material.matt;
     return skin.colour * (scattered + kOnes * material.shine) +
            glinting * (material.metal ? skin.colour : kOnes) * material.gloss;
 }
 
-Hue Lighting::surfaceLight(const Ray& ray, const Sight& sight, const Reach& reaching) const {
+Spectrum Lighting::surfaceLight(const Ray& ray, const Sight& sight, const Reach& reaching) const {
     if (!sight.solid) return {};
     const Skin skin = skinOf(ray, sight);
-    const Hue own = directLight(ray, sight, skin, reaching);
+    const Spectrum own = directLight(ray, sight, skin, reaching);
     const Material& material = sight.solid->material();
     if (material.mirror == 0) return own;
 
-    const Ray bounced{sight.point + sight.normal * 0.002F,
+    const Ray bounced{sight.point + sight.normal * kLift,
                       ray.along - skin.normal * 2 * dot(ray.along, skin.normal)};
     Sight image = look(bounced);
     if (!image.solid) return own;
@@ -167,12 +172,14 @@ Hue Lighting::surfaceLight(const Ray& ray, const Sight& sight, const Reach& reac
                      (material.metal ? skin.colour : kOnes) * material.mirror;
 }
 
-Hue Lighting::throughAir(const Ray& ray, float distance, Hue light) const {
+Spectrum Lighting::throughAir(const Ray& ray, float distance, Spectrum light) const {
     if (stage_.mist > 0) light = mix(stage_.mistColour, light, std::exp(-stage_.mist * distance));
     for (const Moonbeam& beam : stage_.moonbeams) light += beam.light * dustIn(beam, ray, distance);
-    for (const Lamp& lamp : lamps_)
-        if (lamp.halo > 0)
+    for (const Lamp& lamp : lamps_) {
+        if (lamp.halo > 0) {
             light += lamp.light * (haloOf(lamp, ray, distance) / largestOf(lamp.light));
+        }
+    }
     return light * stage_.exposure;
 }
 

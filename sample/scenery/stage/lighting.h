@@ -30,14 +30,14 @@ public:
     /// soft shadows.
     Reach probe(const Sight& sight, Vec3 choice) const;
     /// The light that comes back along the ray from what it sees.
-    Hue surfaceLight(const Ray& ray, const Sight& sight, const Reach& reaching) const;
+    Spectrum surfaceLight(const Ray& ray, const Sight& sight, const Reach& reaching) const;
     /// That light after mist, moonbeams and the lamps' halos have had their way with it.
-    Hue throughAir(const Ray& ray, float distance, Hue light) const;
+    Spectrum throughAir(const Ray& ray, float distance, Spectrum light) const;
 
 private:
     Skin skinOf(const Ray& ray, const Sight& sight) const;
-    Hue directLight(const Ray& ray, const Sight& sight, const Skin& skin,
-                    const Reach& reaching) const;
+    Spectrum directLight(const Ray& ray, const Sight& sight, const Skin& skin,
+                         const Reach& reaching) const;
 
     const Stage& stage_;
     SolidTree tree_;

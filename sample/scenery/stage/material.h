@@ -9,7 +9,7 @@ namespace tolven::scenery {
 
 /// What a solid is made of.
 struct Material {
-    Hue colour = kOnes;
+    Spectrum colour = kOnes;
     std::shared_ptr<const Texture> texture{};  ///< Multiplies the colour.
     float tile = 0;    ///< Metres after which the texture repeats; 0 stretches it over each face.
     float relief = 0;  ///< How deep the dark parts of the texture seem to lie.

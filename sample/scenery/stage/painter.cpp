@@ -1,5 +1,6 @@
 #include "scenery/stage/painter.h"
 
+#include "paint/screen.h"
 #include "scenery/stage/lighting.h"
 
 namespace tolven::scenery {
@@ -36,17 +37,17 @@ float likeness(const Sight& a, const Sight& b) {
 }
 
 /// Rolls bright light off as film does, and goes from light to the screen's scale.
-Hue developed(Hue light) {
+Spectrum developed(Spectrum light) {
     // Very strong light of any colour burns towards white.
     light += kOnes * (0.03F * std::max(0.F, largestOf(light) - 0.6F));
-    const Hue steep = light * (kOnes + light * 1.2F);
-    const Hue rolled = steep / (kOnes * 0.66F + steep);
+    const Spectrum steep = light * (kOnes + light * 1.2F);
+    const Spectrum rolled = steep / (kOnes * 0.66F + steep);
     return {std::sqrt(rolled.x), std::sqrt(rolled.y), std::sqrt(rolled.z)};
 }
 
-class Painter {
+class StagePainter {
 public:
-    Painter(const Stage& stage, const Camera& camera, Bounds part)
+    StagePainter(const Stage& stage, const Camera& camera, Bounds part)
         : lighting_(stage, camera.pixelAngle()),
           camera_(camera),
           corner_(part.topLeft()),
@@ -57,8 +58,9 @@ public:
         poolProbes();
         Canvas canvas(size_);
         auto pixel = canvas.pixels().begin();
-        for (int y = 0; y < size_.height; ++y)
+        for (int y = 0; y < size_.height; ++y) {
             for (int x = 0; x < size_.width; ++x) *pixel++ = packed(colourAt(x, y));
+        }
         return canvas;
     }
 
@@ -89,8 +91,9 @@ private:
         for (const Point way : {Point{1, 0}, Point{0, 1}, Point{1, 0}, Point{0, 1}}) {
             std::vector<Reach> pooled;
             pooled.reserve(reaches_.size());
-            for (int y = 0; y < size_.height; ++y)
+            for (int y = 0; y < size_.height; ++y) {
                 for (int x = 0; x < size_.width; ++x) pooled.push_back(pooledAlong(way, x, y));
+            }
             reaches_ = std::move(pooled);
         }
     }
@@ -130,17 +133,17 @@ private:
         return reaches_[indexOf(x, y)];
     }
 
-    Hue colourAlong(const Ray& ray, const Sight& sight, int x, int y) const {
-        const Hue light = lighting_.surfaceLight(ray, sight, reachNear(x, y, sight));
+    Spectrum colourAlong(const Ray& ray, const Sight& sight, int x, int y) const {
+        const Spectrum light = lighting_.surfaceLight(ray, sight, reachNear(x, y, sight));
         const float across = 2.F * (corner_.x + x) / camera_.size().width - 1;
         const float down = 2.F * (corner_.y + y) / camera_.size().height - 1;
         const float shade = 1 - kVignette * smoothStep(0.15F, 1.7F, across * across + down * down);
         return developed(lighting_.throughAir(ray, sight.distance, light) * shade * shade);
     }
 
-    Hue colourAt(int x, int y) const {
+    Spectrum colourAt(int x, int y) const {
         if (!isOnAnEdge(x, y)) return colourAlong(rayThrough(x, y), sights_[indexOf(x, y)], x, y);
-        Hue sum;
+        Spectrum sum;
         for (const Vec within : kEdgeSamples) {
             const Ray ray = rayThrough(x, y, within);
             sum += colourAlong(ray, lighting_.look(ray), x, y);
@@ -148,7 +151,7 @@ private:
         return sum / std::size(kEdgeSamples);
     }
 
-    static std::uint32_t packed(Hue colour) {
+    static std::uint32_t packed(Spectrum colour) {
         const auto byte = [](float share) -> std::uint32_t {
             return share > 0 ? std::min(share, 1.F) * 255 : 0;
         };
@@ -166,11 +169,11 @@ private:
 }  // namespace
 
 Canvas paintStage(const Stage& stage, const Camera& camera) {
-    return paintStage(stage, camera, {0, 0, camera.size().width, camera.size().height});
+    return paintStage(stage, camera, boundsAt({}, camera.size()));
 }
 
 Canvas paintStage(const Stage& stage, const Camera& camera, Bounds part) {
-    return Painter(stage, camera, part).paint();
+    return StagePainter(stage, camera, part).paint();
 }
 
 }  // namespace tolven::scenery

@@ -129,8 +129,9 @@ void Place::hoop(double radius, double thickness, const Material& material, doub
         const double angle = kFullTurn * share * segment / kHoopSegments;
         return Vec3(radius * std::cos(angle), radius * std::sin(angle), 0);
     };
-    for (int segment = 0; segment < kHoopSegments; ++segment)
+    for (int segment = 0; segment < kHoopSegments; ++segment) {
         rod(onRim(segment - kOverlap), onRim(segment + 1 + kOverlap), thickness, material);
+    }
 }
 
 void Place::lathe(std::initializer_list<Ring> rings, const Material& material) const {
@@ -166,7 +167,7 @@ void Place::light(Lamp lamp) const {
     stage_->lamps.push_back(lamp);
 }
 
-void Place::moonbeam(double width, double height, Vec3 along, Hue light) const {
+void Place::moonbeam(double width, double height, Vec3 along, Spectrum light) const {
     Frame window = frame_ * Frame{kRight * width / 2, kUp * height / 2, along};
     window.away = unit(window.away);
     stage_->moonbeams.push_back({window.inverse(), window.away, light});

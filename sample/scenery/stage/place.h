@@ -58,7 +58,7 @@ public:
     /// The lamp's position is measured from the place.
     void light(Lamp lamp) const;
     /// Moonlight through a window of that size centred on the place, travelling `along`.
-    void moonbeam(double width, double height, Vec3 along, Hue light) const;
+    void moonbeam(double width, double height, Vec3 along, Spectrum light) const;
 
     /// Where the place is on the stage.
     Vec3 position() const { return frame_.origin; }

@@ -64,8 +64,9 @@ float Solid::coneDistance(const Ray& local, float after) const {
     const auto offer = [&](float step) {
         if (nearest + step > after) first = std::min(first, nearest + step);
     };
-    for (float step : {side.enters, side.leaves})
+    for (float step : {side.enters, side.leaves}) {
         if (std::abs(from.y + along.y * step) <= 1) offer(step);
+    }
     for (float end : {-1.F, 1.F}) {
         const float step = (end - from.y) / along.y;
         const Vec3 point = from + along * step;
@@ -81,8 +82,10 @@ float Solid::sheetDistance(const Ray& local, float after) const {
     const bool meets = distance > after && std::abs(point.x) <= 1 && std::abs(point.y) <= 1;
     if (!meets) return kFar;
     const Texture* texture = material_.texture.get();
-    if (texture && material_.tile == 0 && texture->isClearAt((1 + point.x) / 2, (1 - point.y) / 2))
+    if (texture && material_.tile == 0 &&
+        texture->isClearAt((1 + point.x) / 2, (1 - point.y) / 2)) {
         return kFar;
+    }
     return distance;
 }
 
@@ -125,8 +128,9 @@ Solid::Chart Solid::chartAt(Vec3 local) const {
         const float turn = std::atan2(local.x, -local.z) * 2 / kFullTurn;
         return {frame_.right, frame_.up, turn, local.y, halfSize_.x * kFullTurn / 2, halfSize_.y};
     }
-    if (form_ == Form::Box && inset.x < inset.z)
+    if (form_ == Form::Box && inset.x < inset.z) {
         return {frame_.away, frame_.up, local.z, local.y, halfSize_.z, halfSize_.y};
+    }
     return {frame_.right, frame_.up, local.x, local.y, halfSize_.x, halfSize_.y};
 }
 
@@ -142,7 +146,7 @@ Skin Solid::skinAt(Vec3 point, Vec3 normal, float blur) const {
     const float u = (1 + chart.u) * chart.halfWidth / width;
     const float v = 1 - (1 + chart.v) * chart.halfHeight / height;
     const float spread = blur / width;
-    const Hue here = texture.at(u, v, spread);
+    const Spectrum here = texture.at(u, v, spread);
     skin.colour = skin.colour * here;
 
     if (material_.relief > 0) {

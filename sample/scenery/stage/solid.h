@@ -8,7 +8,7 @@ namespace tolven::scenery {
 /// The skin of a solid at one point.
 struct Skin {
     Vec3 normal;
-    Hue colour;
+    Spectrum colour;
 };
 
 /// One solid of a stage: a simple form in the unit cube, stretched into place by a frame.

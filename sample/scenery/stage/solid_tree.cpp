@@ -21,8 +21,9 @@ float surfaceOf(const Extent& extent) {
 SolidTree::SolidTree(const Stage& stage) : openings_(stage.openings) {
     std::vector<Leaf> leaves;
     leaves.reserve(stage.pieces.size());
-    for (const Stage::Piece& piece : stage.pieces)
+    for (const Stage::Piece& piece : stage.pieces) {
         leaves.push_back({piece.solid.frame().extent(), &piece});
+    }
     if (leaves.empty()) return;
     nodes_.emplace_back();
     grow(0, leaves);
@@ -66,8 +67,9 @@ std::size_t SolidTree::divide(std::span<Leaf> leaves) {
         for (std::size_t cut = 1; cut < count; ++cut) {
             before.include(leaves[cut - 1].extent);
             const float cost = surfaceOf(before) * cut + costFrom[cut];
-            if (cost < lowestCost)
+            if (cost < lowestCost) {
                 std::tie(lowestCost, bestOrder, bestCut) = std::tuple(cost, order, cut);
+            }
         }
     }
     sort(bestOrder);

@@ -10,7 +10,7 @@ namespace tolven::scenery {
 
 struct Lamp {
     Vec3 position{};
-    Hue light{};          ///< As it falls on something one metre off.
+    Spectrum light{};     ///< As it falls on something one metre off.
     float radius = 0.1F;  ///< The larger, the softer its shadows. With 0 it casts none.
     float halo = 0;       ///< Metres of glowing air around it.
     bool shaded = false;  ///< A lampshade lets most of the light out above and below.
@@ -21,9 +21,7 @@ struct Moonbeam {
     /// Leads to where the panes run from -1 to 1, and z is the metres that the light has come.
     Frame toWindow;
     Vec3 along;
-    Hue light;
-    int columns = 2;
-    int rows = 3;
+    Spectrum light;
 };
 
 /// Everything that stands in a room, and the light it stands in. Furnish it through a Place.
@@ -39,8 +37,8 @@ struct Stage {
     std::vector<Extent> openings;
     std::vector<Lamp> lamps;
     std::vector<Moonbeam> moonbeams;
-    Hue ambient = hue(0x3A4256);  ///< The light that comes from nowhere.
-    Hue mistColour{};
+    Spectrum ambient = spectrum(0x3A4256);  ///< The light that comes from nowhere.
+    Spectrum mistColour{};
     float mist = 0;  ///< The share of the view that each metre of air hides.
     float exposure = 1;
 

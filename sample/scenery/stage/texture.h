@@ -13,7 +13,7 @@ public:
     explicit Texture(const Canvas& canvas);
 
     /// The colour averaged over about `spread` of the width, so that far patterns do not shimmer.
-    Hue at(float across, float down, float spread) const;
+    Spectrum at(float across, float down, float spread) const;
     bool isClearAt(float across, float down) const;
     /// The share of the width that one dot takes.
     float grain() const { return 1.F / levels_[0].size.width; }
@@ -21,10 +21,10 @@ public:
 private:
     struct Level {
         Size size;
-        std::vector<Hue> dots;
+        std::vector<Spectrum> dots;
 
         Level halved() const;
-        Hue at(float across, float down) const;
+        Spectrum at(float across, float down) const;
     };
 
     std::vector<Level> levels_;

@@ -1,3 +1,4 @@
+#include "paint/easing.h"
 #include "scenery/building.h"
 #include "scenery/effects.h"
 #include "scenery/furniture.h"
@@ -13,14 +14,16 @@ namespace {
 
 constexpr double kDoorWidth = 1.3;
 constexpr double kDoorHeight = 2.15;
+constexpr double kVaultDepth = 0.9;
 constexpr unsigned kDoorIron = 0x788488;
-constexpr Hue kBulbLight = hue(0xFFE4B8);
+constexpr Spectrum kBulbLight = spectrum(0xFFE4B8);
 
 void valveWheel(const Place& hub, double radius) {
     const Material red = glazed(0xA82820);
     hub.hoop(radius, radius / 7, red);
-    for (const double degrees : {20, 80, 140})
+    for (const double degrees : {20, 80, 140}) {
         hub.rolled(degrees).rod({-radius, 0, 0}, {radius, 0, 0}, radius / 10, red);
+    }
     hub.rod({0, 0, -0.02}, {0, 0, 0.14}, radius / 5, brass());
 }
 
@@ -33,16 +36,20 @@ void gauge(const Place& centre, double radius, double degrees) {
 /// Upright, with a flange every so often.
 void riser(const Place& foot, double height, double radius, const Material& metal) {
     foot.rod({}, {0, height, 0}, radius, metal);
-    for (int flange = 0; flange + 0.5 < height; ++flange)
+    for (int flange = 0; flange + 0.5 < height; ++flange) {
         foot.rod({0, flange + 0.45, 0}, {0, flange + 0.5, 0}, radius * 1.45, metal);
+    }
 }
 
 void firebox(const Place& face) {
     face.box({-0.36, -0.24, 0}, {0.36, 0.24, 0.3}, iron(0x484444));
-    for (int slot = -3; slot <= 3; ++slot)
+    for (int slot = -3; slot <= 3; ++slot) {
         face.at(slot * 0.085, -0.15, 0).block({0.04, 0.3, 0.01}, luminous(0xFF7020, 4));
-    face.light(
-        {.position = {0, 0, -0.3}, .light = hue(0xFF7030) * 1.1F, .radius = 0.2F, .halo = 0.22F});
+    }
+    face.light({.position = {0, 0, -0.3},
+                .light = spectrum(0xFF7030) * 1.1F,
+                .radius = 0.2F,
+                .halo = 0.22F});
 }
 
 void boiler(const Place& floor) {
@@ -53,8 +60,9 @@ void boiler(const Place& floor) {
     riser(floor.at(0, 2.6, 0), 1, 0.2, iron());
     for (const double y : {0.2, 1.0, 2.12}) {
         floor.rod({0, y, 0}, {0, y + 0.1, 0}, kRadius + 0.015, iron());
-        for (int degrees = -100; degrees <= 100; degrees += 10)
+        for (int degrees = -100; degrees <= 100; degrees += 10) {
             floor.turned(degrees).ball({0, y + 0.05, -kRadius - 0.012}, 0.022, brass());
+        }
     }
     const Place front = floor.at(0, 0, -kRadius - 0.06);
     firebox(front.at(0, 0.6, 0));
@@ -62,8 +70,9 @@ void boiler(const Place& floor) {
     const Place panel = front.at(0, 1.55, 0).named("dial");
     panel.box({-0.4, -0.36, 0}, {0.4, 0.36, 0.2}, iron(0x4C5850));
     gauge(panel.at(0, 0.09, -0.05), 0.23, 70);
-    for (const auto& [x, colour] : {std::pair{-0.22, kGreen}, {0.0, kYellow}, {0.22, kRed}})
+    for (const auto& [x, colour] : {std::pair{-0.22, kGreen}, {0.0, kYellow}, {0.22, kRed}}) {
         panel.ball({x, -0.25, 0}, 0.05, glazed(colour).shining(0.2F));
+    }
 }
 
 void vaultLock(const Place& centre) {
@@ -86,9 +95,10 @@ void vaultDoor(const Place& wall, double degreesOpen) {
 
 Chamber boilerChamber(const Place& origin, Vec3 size) {
     Chamber room(origin, size, {flagstones(0x78746C), brick(0x8C6858), plaster(0x686460)});
-    for (const double drop : {0.25, 0.5})
+    for (const double drop : {0.25, 0.5}) {
         riser(room.farWall(size.x / 2, size.y - drop).at(0, 0, -0.14).rolled(90), size.x,
               0.05 + drop / 12, iron(0x80746C));
+    }
     return room;
 }
 
@@ -96,7 +106,7 @@ Chamber beforeTheVault(Studio& studio) {
     Chamber room = boilerChamber(studio.origin(), {5, 3.1, 3.4});
     hangingBulb(room.ceiling(0.7, 1.8), 0.5, kBulbLight * 1.6F);
     room.floor(-2, 1.6).light(
-        {.position = {0, 0.6, 0}, .light = hue(0xFF7030) * 1.2F, .radius = 0.3F});
+        {.position = {0, 0.6, 0}, .light = spectrum(0xFF7030) * 1.2F, .radius = 0.3F});
     riser(room.farWall(1.3).at(0, 0, -0.14), 2.6, 0.07, copper());
     riser(room.farWall(1.65).at(0, 0, -0.12), 2.6, 0.045, iron());
     riser(room.farWall(-1.6).at(0, 0, -0.16), 2.6, 0.1, iron());
@@ -106,6 +116,29 @@ Chamber beforeTheVault(Studio& studio) {
 }
 
 const Camera kBeforeTheVault({0, 1.35, 0.2}, {0, 1.2, 3.4}, 70);
+
+void plumbing(const Place& tank) {
+    tank.pipe({{0.7, 2.3, 0}, {1.2, 2.3, 0}, {1.2, 2.3, 0.56}, {1.2, 3.1, 0.56}}, 0.07, copper());
+    tank.pipe({{-0.8, 1.9, 0}, {-1.35, 1.9, 0.2}, {-1.35, 0, 0.2}}, 0.08, iron());
+    valveWheel(tank.at(-1.35, 1.4, 0), 0.17);
+}
+
+/// Says where the back of its ledge is.
+Place vault(const Place& doorway) {
+    recess(doorway, {kDoorWidth + 0.24, kDoorHeight + 0.12, kVaultDepth}, iron(0x484440));
+    const Place back = doorway.at(0, 0, kVaultDepth);
+    for (int pipe = -3; pipe <= 3; ++pipe) {
+        const double sunk = 0.3 * (pipe * pipe % 4);
+        riser(back.at(pipe * 0.23, -sunk, -0.1), 2.3 + sunk, 0.05,
+              (pipe % 2 ? copper() : iron()).shaded(0.6F));
+    }
+    valveWheel(back.at(0.25, 0.55, -0.3), 0.15);
+    const Place ledge = back.at(0, 1.05, -0.15);
+    shelf(ledge, 1.5, 0.45, wood(kOak));
+    ledge.at(-0.25, 0, -0.25).block({0.3, 0.05, 0.26}, cloth(0x303868));
+    doorway.light({.position = {0, 2, 0.2}, .light = spectrum(0xFFA070) * 0.8F});
+    return ledge;
+}
 
 }  // namespace
 
@@ -117,9 +150,7 @@ PaintedView boilerRoom() {
 
     const Place tank = room.floor(-0.3, 5.1);
     boiler(tank);
-    tank.pipe({{0.7, 2.3, 0}, {1.2, 2.3, 0}, {1.2, 2.3, 0.56}, {1.2, 3.1, 0.56}}, 0.07, copper());
-    tank.pipe({{-0.8, 1.9, 0}, {-1.35, 1.9, 0.2}, {-1.35, 0, 0.2}}, 0.08, iron());
-    valveWheel(tank.at(-1.35, 1.4, 0), 0.17);
+    plumbing(tank);
     room.farWall(1.27, 1.7).named("plate").box(
         {-0.33, -0.21, -0.03}, {0.33, 0.21, 0},
         painted(label("38°", {160, 100}, rgb(0xF0ECE0), rgb(0x183878))).shining(0.15F));
@@ -153,23 +184,12 @@ PaintedView vaultOpen() {
     Studio studio(kBeforeTheVault);
     const Place doorway = beforeTheVault(studio).farWall(0);
     vaultDoor(doorway, 140);
-    recess(doorway, {kDoorWidth + 0.24, kDoorHeight + 0.12, 0.9}, iron(0x484440));
-    const Place back = doorway.at(0, 0, 0.9);
-    for (int pipe = -3; pipe <= 3; ++pipe) {
-        const double sunk = 0.3 * (pipe * pipe % 4);
-        riser(back.at(pipe * 0.23, -sunk, -0.1), 2.3 + sunk, 0.05,
-              (pipe % 2 ? copper() : iron()).shaded(0.6F));
-    }
-    valveWheel(back.at(0.25, 0.55, -0.3), 0.15);
-    const Place ledge = back.at(0, 1.05, -0.15);
-    shelf(ledge, 1.5, 0.45, wood(kOak));
-    ledge.at(-0.25, 0, -0.25).block({0.3, 0.05, 0.26}, cloth(0x303868));
-    doorway.light({.position = {0, 2, 0.2}, .light = hue(0xFFA070) * 0.8F});
+    const Place ledge = vault(doorway);
     studio.paintBackground();
 
     studio.item("ruby", [&] { ruby(ledge.at(-0.25, 0.17, -0.27).scaled(1.5)); });
     studio.item("memo", [&] { memo(ledge.at(0.33, 0, -0.3).scaled(1.35)); });
-    const Place floorPipe = back.at(-0.35, 0.1, -0.3);
+    const Place floorPipe = doorway.at(0, 0, kVaultDepth).at(-0.35, 0.1, -0.3);
     studio.effect("vapour", 12, studio.areaAround(floorPipe.at(0.35, 0, 0), 0.75, 0.2, 0.85),
                   [&](Canvas& view, double phase) {
                       const Vec from = studio.pointOf(floorPipe);
@@ -177,7 +197,7 @@ PaintedView vaultOpen() {
                   });
     studio.effect("whiteout", 14, kWholeView, [&](Canvas& view, double phase) {
         const Vec from = studio.pointOf(ledge);
-        const double force = std::sin(kFullTurn / 2 * (0.05 + phase));
+        const double force = pulse(0.05 + phase);
         paintSteam(view, {from, from + Vec{0, -30}, 110 + 480 * phase, 0.75 * force}, phase);
     });
     return studio.finish();

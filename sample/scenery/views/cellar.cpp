@@ -1,3 +1,4 @@
+#include "paint/easing.h"
 #include "scenery/building.h"
 #include "scenery/effects.h"
 #include "scenery/furniture.h"
@@ -37,8 +38,9 @@ void wineRack(const Place& hinge) {
         for (int column = 0; column < kColumns; ++column) {
             const Place place = hinge.at((column + 0.5) * cell.x, row * cell.y + 0.11, 0);
             const bool inThePuzzle = row == 5 && column > 0 && column < kColumns - 1;
-            if (inThePuzzle && column != 2 && column != 5)
+            if (inThePuzzle && column != 2 && column != 5) {
                 place.at(0, 0.035, -kRackSize.z).hoop(0.085, 0.013, brass().shining(0.2F));
+            }
             if (inThePuzzle || noise.between(0, 1) < 0.25) continue;
             bottle(place.tipped(-90).stretched(1.7, 1.35, 1.7),
                    glazed(kGlass[(row + column * column) % 3]));
@@ -61,17 +63,20 @@ void lyingBarrel(const Place& floor) {
 
 void drainGrate(const Place& floor) {
     floor.block({0.74, 0.004, 0.74}, darkness());
-    for (int bar = -3; bar <= 3; ++bar)
+    for (int bar = -3; bar <= 3; ++bar) {
         floor.at(bar * 0.115, 0, 0).block({0.04, 0.02, 0.74}, iron(0x8C8880));
-    for (const double z : {-0.37, 0.37})
+    }
+    for (const double z : {-0.37, 0.37}) {
         floor.at(0, 0, z).block({0.78, 0.025, 0.06}, iron(0x8C8880));
+    }
 }
 
 Chamber vaultedCellar(const Place& origin) {
     Chamber room(origin, {6, 3.3, kCellarDepth}, {flagstones(), brick(0x9C7460), brick(0x846454)});
-    origin.stage().ambient = hue(0x343C48);
-    for (const double z : {3.4, 5.9})
+    origin.stage().ambient = spectrum(0x343C48);
+    for (const double z : {3.4, 5.9}) {
         arch(room.floor(0, z).stretched(1, 0.8, 1), {5.3, 3.85, 0.35}, stone(0x948C80));
+    }
     hangCobweb(room.farWall(-2.1, 2.65).at(0, 0, -0.2), 0.8);
     return room;
 }
@@ -99,9 +104,9 @@ PaintedView storeroom() {
     const Chamber room(studio.origin(), {6, 3, 4.6},
                        {flagstones(), masonry(0x726E68), floorboards(kWalnut)});
     // The only light here is the hero's, so the room is lit evenly from where he stands.
-    studio.stage().ambient = hue(0x606478);
+    studio.stage().ambient = spectrum(0x606478);
     room.floor(0.3, 0.8).light(
-        {.position = {0, 1.7, 0}, .light = hue(0xE8E4DC) * 2.7F, .radius = 0.25F});
+        {.position = {0, 1.7, 0}, .light = spectrum(0xE8E4DC) * 2.7F, .radius = 0.25F});
     room.addBeams(1.2, wood());
 
     archway(room.farWall(1.85).named("archway"), {1.15, 2.15, 3}, stone(0xA09888),
@@ -134,8 +139,9 @@ PaintedView wineCellar() {
     hangingBulb(room.ceiling(0.3, 4.2), 0.75, kLamplight * 2.6F);
 
     const Place stack = room.floor(-2.05, 4.9).turned(-32).named("barrels");
-    for (const Vec3 place : {Vec3(-0.4, 0, 0), Vec3(0.4, 0, 0), Vec3(0, 0.69, 0)})
+    for (const Vec3 place : {Vec3(-0.4, 0, 0), Vec3(0.4, 0, 0), Vec3(0, 0.69, 0)}) {
         lyingBarrel(stack.at(place.x, place.y, place.z));
+    }
     const Place tastingTable = table(room.floor(1.95, 4.3).turned(10), {1.2, 0.75, 0.7}, kOak);
     lantern(tastingTable.at(0.35, 0, 0.1).scaled(1.3), 0.9F);
     sack(room.floor(-1.9, 3.2));
@@ -150,8 +156,7 @@ PaintedView wineCellar() {
     studio.item("blockGreen", [&] { keyBlock(grate.at(0.75, 0, 0.05).scaled(1.15), kGreen); });
     studio.effect("glint", 12, studio.areaAround(grate, 0.27, 0.27, 0.27),
                   [&](Canvas& view, double phase) {
-                      paintSparkle(view, studio.pointOf(grate),
-                                   10 + 6 * std::sin(kFullTurn * phase), rgb(kGreen));
+                      paintSparkle(view, studio.pointOf(grate), 10 + 6 * wave(phase), rgb(kGreen));
                   });
     return studio.finish();
 }
@@ -170,7 +175,7 @@ PaintedView wineRackOpen() {
 
     const Place passage = room.farWall(-0.22);
     archway(passage.named("passage"), {0.95, 1.85, 7}, stone(0x948C80), brick());
-    passage.light({.position = {0.1, 0.5, 3.5}, .light = hue(0xFF5020) * 1.1F, .halo = 0.4F});
+    passage.light({.position = {0.1, 0.5, 3.5}, .light = spectrum(0xFF5020) * 1.1F, .halo = 0.4F});
     const Place niche = room.farWall(0.74, 1.05);
     recess(niche, {0.4, 0.5, 0.3}, stone(0x706860));
     niche.box({-0.24, -0.05, -0.06}, {0.24, 0.004, 0.1}, stone());

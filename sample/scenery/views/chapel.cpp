@@ -34,14 +34,13 @@ void addSecretDoor(Studio& studio, const Place& wall) {
     const Point corner{static_cast<int>(foot.x) - kSecretDoorSize.width / 2,
                        static_cast<int>(foot.y) + 2 - kSecretDoorSize.height};
     studio.picture("Hopensmall", picture, corner);
-    studio.thing("Hopensmall", {corner.x, corner.y, corner.x + kSecretDoorSize.width,
-                                corner.y + kSecretDoorSize.height});
+    studio.thing("Hopensmall", boundsAt(corner, kSecretDoorSize));
 }
 
 Chamber chapelChamber(const Place& origin) {
     Chamber room(origin, {7.6, 5, 6.4},
                  {flagstones(0x9C968C), masonry(0x84808C), floorboards(kWalnut)});
-    origin.stage().ambient = hue(0x3C4060);
+    origin.stage().ambient = spectrum(0x3C4060);
     room.panel(1.6, wood(kWalnut));
     return room;
 }
@@ -91,8 +90,9 @@ struct Altar {
 
 Altar furnishedAltar(const Place& wall, double degreesOpen) {
     const Place top = altarTable(wall.at(0, 0, -0.6));
-    for (int i = 0; i < std::ssize(kCandleColours); ++i)
+    for (int i = 0; i < std::ssize(kCandleColours); ++i) {
         candlestick(holder(top, i).named("holders"));
+    }
     top.at(0, 0, 0.3).block({0.7, 0.4, 0.36}, stone(kChapelStone));
     return {top, tabernacle(top.at(0, 0.44, 0.28).named("tabernacle"), degreesOpen)};
 }
@@ -105,12 +105,14 @@ Place dollOnChest(const Place& wall) {
     floor.at(0, kChestSize.y - 0.04, 0)
         .block({kChestSize.x + 0.08, 0.04, kChestSize.z + 0.08}, timber);
     const Place front = wall.at(0, 0, -kChestSize.z);
-    for (const double y : {0.2, 0.45, 0.69})
+    for (const double y : {0.2, 0.45, 0.69}) {
         for (const double x : {-0.32, 0.32}) drawerFront(front.at(x, y, 0), 0.56, 0.18, timber);
+    }
     const Place seat = floor.at(0, kChestSize.y, 0.08).scaled(1.6).named("doll");
     doll(seat, kThreeEyedDoll);
-    for (const double y : {0.195, 0.225, 0.255})
+    for (const double y : {0.195, 0.225, 0.255}) {
         seat.ball({0, y, -0.065}, 0.01, brass().shining(0.3F));
+    }
     return front.at(0.32, 0.69, 0);
 }
 
@@ -120,7 +122,7 @@ Place dollCloseUp(Studio& studio) {
     curtains(wall, 2.5, 2.4, 1, 0x583078);
     candelabrum(wall.at(-0.52, kChestSize.y, -0.42).scaled(0.9), 0.5F);
     vase(wall.at(0.54, kChestSize.y, -0.2).scaled(0.8), 0x88A0C0);
-    wall.light({.position = {1.2, 2, -1.8}, .light = hue(0x90A8FF) * 1.2F, .radius = 0.3F});
+    wall.light({.position = {1.2, 2, -1.8}, .light = spectrum(0x90A8FF) * 1.2F, .radius = 0.3F});
     return dollOnChest(wall);
 }
 
@@ -133,7 +135,7 @@ Altar altarCloseUp(Studio& studio, double degreesOpen) {
             .sheet(0.6, 0.9, painted(stainedGlass()).glowing(0.8F));
     }
     room.farWall(0).light(
-        {.position = {-1, 2.4, -2.2}, .light = hue(0xA0B0FF) * 1.2F, .radius = 0.3F});
+        {.position = {-1, 2.4, -2.2}, .light = spectrum(0xA0B0FF) * 1.2F, .radius = 0.3F});
     room.farWall(0).light(
         {.position = {1.4, 1.6, -2.4}, .light = kLamplight * 0.8F, .radius = 0.2F});
     return furnishedAltar(room.farWall(0), degreesOpen);
@@ -164,6 +166,19 @@ Place lectern(const Place& floor) {
 const Camera kBeforeTheDoll({0, 1.5, 3.75}, {0, 1.08, 6.1}, 62);
 const Camera kBeforeTheAltar({0, 1.6, 3.3}, {0, 1.48, 6.1}, 62);
 
+void aisle(const Chamber& room) {
+    rug(room.floor(0, 3), 1.2, 4.6, kCrimson);
+    for (const double side : {-1, 1}) {
+        column(room.floor(side * 1.6, 6.05), 0.17, 5, stone(kChapelStone));
+        const Place stand = room.floor(side * 1.35, 5.3);
+        candlestick(stand.stretched(2.6, 6, 2.6));
+        candelabrum(stand.at(0, 1.2, 0), 0.85F);
+        for (const double z : {2.3, 3.15}) {
+            pew(room.floor(side * 1.7, z).turned(180).scaled(0.88), 2.1);
+        }
+    }
+}
+
 }  // namespace
 
 PaintedView chapel() {
@@ -171,17 +186,9 @@ PaintedView chapel() {
     const Chamber room = chapelChamber(studio.origin());
     const Place glass = room.farWall(0, 3.45).at(0, 0, -0.02);
     glass.named("glass").sheet(1.45, 2.15, painted(stainedGlass()).glowing(1.3F));
-    glass.moonbeam(1.2, 1.9, {0.12, -0.95, -1}, hue(0xA0A0FF) * 1.5F);
+    glass.moonbeam(1.2, 1.9, {0.12, -0.95, -1}, spectrum(0xA0A0FF) * 1.5F);
     furnishedAltar(room.farWall(0).named("altar"), 0);
-    rug(room.floor(0, 3), 1.2, 4.6, kCrimson);
-    for (const double side : {-1, 1}) {
-        column(room.floor(side * 1.6, 6.05), 0.17, 5, stone(kChapelStone));
-        const Place stand = room.floor(side * 1.35, 5.3);
-        candlestick(stand.stretched(2.6, 6, 2.6));
-        candelabrum(stand.at(0, 1.2, 0), 0.85F);
-        for (const double z : {2.3, 3.15})
-            pew(room.floor(side * 1.7, z).turned(180).scaled(0.88), 2.1);
-    }
+    aisle(room);
 
     const Place alcove = room.farWall(2.8);
     archway(alcove, {1.35, 2.5, 0.7}, stone(kChapelStone), cloth(0x583078));
@@ -189,7 +196,7 @@ PaintedView chapel() {
     alcove.light({.position = {0, 2, -0.5}, .light = kLamplight * 0.6F});
     sconce(room.farWall(-2.8, 2.4), 0.5F);
     room.floor(0, 1.4).light(
-        {.position = {0, 2.6, 0}, .light = hue(0x90A0E0) * 1.1F, .radius = 0.4F});
+        {.position = {0, 2.6, 0}, .light = spectrum(0x90A0E0) * 1.1F, .radius = 0.4F});
     studio.paintBackground();
 
     studio.thing("doll", studio.areaAround(alcove, 0.65, 0, 2.1));
@@ -249,9 +256,10 @@ PaintedView altarUnlit() {
 PaintedView altarLit() {
     Studio studio(kBeforeTheAltar);
     const Altar altar = altarCloseUp(studio, 140);
-    for (int i = 0; const unsigned colour : kCandleColours)
+    for (int i = 0; const unsigned colour : kCandleColours) {
         candle(holder(altar.top, i++).at(0, kCandlestickHeight, 0).named("holders"), 0.13, colour,
                0.022);
+    }
     altar.top.light({.position = {0, 0.55, -0.3}, .light = kFirelight * 0.6F, .radius = 0.25F});
     studio.paintBackground();
     studio.item("cross", [&] { silverCross(altar.shrine.at(0, 0.04, -0.05)); });

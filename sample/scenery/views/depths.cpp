@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDoorWidth = 1.15;
 constexpr double kDoorHeight = 2.1;
-constexpr Hue kBarrierLight = hue(0xA860FF);
+constexpr Spectrum kBarrierLight = spectrum(0xA860FF);
 
 void keypad(const Place& wall, unsigned lampColour) {
     wall.box({-0.17, -0.25, -0.06}, {0.17, 0.25, 0}, iron(0x8C9094));
@@ -25,7 +25,7 @@ void keypad(const Place& wall, unsigned lampColour) {
     }
     wall.rod({0, 0.25, -0.02}, {0, 1.6, -0.02}, 0.012, iron());
     wall.light({.position = {0, 0.17, -0.14},
-                .light = hue(lampColour) * 0.06F,
+                .light = spectrum(lampColour) * 0.06F,
                 .radius = 0,
                 .halo = 0.05F});
 }
@@ -34,7 +34,7 @@ Chamber narrowPassage(Studio& studio) {
     Chamber room(studio.origin(), {2.9, 2.8, 3.8},
                  {floorboards(kWalnut), plaster(0x8C9488), plaster(0x74746C)});
     room.panel(0.9, wood(0x54402C));
-    hangingBulb(room.ceiling(0.25, 2.5), 0.4, hue(0xF0ECC8) * 1.3F);
+    hangingBulb(room.ceiling(0.25, 2.5), 0.4, spectrum(0xF0ECC8) * 1.3F);
     framed(room.leftWall(2.6, 1.7), 0.8, 0.6, painted(landscape(7)));
     hangCobweb(room.farWall(-1.42, 2.58).at(0, 0, -0.12), 0.6);
     room.rightWall(0, 2.3).pipe({{0, 0, -0.08}, {-3.7, 0, -0.08}, {-3.7, -2.3, -0.08}}, 0.035,
@@ -116,8 +116,9 @@ Place sealingAltar(const Place& floor) {
     tablet.at(0, 0, 0.06).block({0.62, 0.7, 0.12}, grey.shaded(0.55F));
     Place hollow = tablet.at(0, 0.07, 0.004).scaled(1.35);
     crossShape(hollow, 0.06, darkness());
-    for (const double x : {-0.62, 0.62})
+    for (const double x : {-0.62, 0.62}) {
         candle(floor.at(x, 0.68, -0.2).scaled(1.5), 0.1, kIvory, 0.025);
+    }
     return hollow;
 }
 
@@ -153,10 +154,28 @@ void holyCross(const Place& hollow) {
     silverCross(foot);
     crossShape(hollow.at(0, -0.01, -0.008).scaled(1.04), 0.075, luminous(0xFFE8A0, 3));
     ruby(foot.at(0, kCrossing, -0.04).scaled(0.7));
-    foot.light({.position = {0, kCrossing, -0.2}, .light = hue(0xFFF0C0) * 0.25F, .radius = 0});
+    foot.light(
+        {.position = {0, kCrossing, -0.2}, .light = spectrum(0xFFF0C0) * 0.25F, .radius = 0});
 }
 
 const Camera kBeforeTheSteelDoor({0, 1.45, 0.2}, {0, 1.2, 3.8}, 70);
+
+Chamber rockyCave(Studio& studio) {
+    Chamber cave(studio.origin(), {12, 6, 11}, {rock(0x787070), rock(), rock()});
+    studio.stage().ambient = spectrum(0x38345C);
+    studio.stage().mist = 0.035F;
+    studio.stage().mistColour = spectrum(0x241440);
+    rubble(cave.floor(0, 11), {6, 6, 0.3}, 60, 1.9);
+    rubble(cave.floor(-5.6, 7), {0.5, 5.5, 3.5}, 41, 1.9);
+    rubble(cave.floor(5.6, 7), {0.5, 5.5, 3.5}, 42, 1.9);
+    rubble(cave.floor(0, 7), {4.5, 0, 1.5}, 30, 0.3);
+    for (const double side : {-1, 1}) {
+        stalactites(cave.ceiling(side * 3.8, 7.5), {1.5, 2.8, 1.5}, 16 + side);
+        stalactites(cave.floor(side * 4, 7.8), {0.9, -2, 1}, 8 + side);
+        column(cave.floor(side * 2.55, 8.8), 0.28, 5.4, stone(0x8C8490));
+    }
+    return cave;
+}
 
 }  // namespace
 
@@ -187,15 +206,16 @@ PaintedView tunnel() {
     Studio studio({{-0.2, 1.5, 0}, {0, 1.15, 8}, 72});
     const Chamber room(studio.origin(), {3.9, 3.3, 18},
                        {flagstones(0x7C7870), masonry(0x847C74), masonry(0x68645C)});
-    studio.stage().ambient = hue(0x343850);
+    studio.stage().ambient = spectrum(0x343850);
     studio.stage().mist = 0.07F;
-    studio.stage().mistColour = hue(0x140C24);
-    for (const double z : {2.9, 5.4, 7.9, 10.4, 12.9})
+    studio.stage().mistColour = spectrum(0x140C24);
+    for (const double z : {2.9, 5.4, 7.9, 10.4, 12.9}) {
         arch(room.floor(0, z), {3.2, 3, 0.4}, stone(0x8C847C));
+    }
     const Place flame = torch(room.leftWall(4.2, 1.85), 2.6F);
     torch(room.rightWall(7, 1.85), 1.2F);
     room.floor(0.6, 1.5).light(
-        {.position = {0, 1.8, 0}, .light = hue(0x8090D0) * 0.9F, .radius = 0.3F});
+        {.position = {0, 1.8, 0}, .light = spectrum(0x8090D0) * 0.9F, .radius = 0.3F});
     brokenDolls(room.floor(1.5, 4.55).named("dolls"));
     rubble(room.floor(-1.55, 5.5), {0.25, 0, 2.5}, 18, 0.28);
     studio.paintBackground();
@@ -212,19 +232,7 @@ PaintedView tunnel() {
 PaintedView cavern() {
     constexpr double kBarrierRadius = 2.05;
     Studio studio({{0, 2, 0}, {0, 1.55, 9}, 72});
-    const Chamber cave(studio.origin(), {12, 6, 11}, {rock(0x787070), rock(), rock()});
-    studio.stage().ambient = hue(0x38345C);
-    studio.stage().mist = 0.035F;
-    studio.stage().mistColour = hue(0x241440);
-    rubble(cave.floor(0, 11), {6, 6, 0.3}, 60, 1.9);
-    rubble(cave.floor(-5.6, 7), {0.5, 5.5, 3.5}, 41, 1.9);
-    rubble(cave.floor(5.6, 7), {0.5, 5.5, 3.5}, 42, 1.9);
-    rubble(cave.floor(0, 7), {4.5, 0, 1.5}, 30, 0.3);
-    for (const double side : {-1, 1}) {
-        stalactites(cave.ceiling(side * 3.8, 7.5), {1.5, 2.8, 1.5}, 16 + side);
-        stalactites(cave.floor(side * 4, 7.8), {0.9, -2, 1}, 8 + side);
-        column(cave.floor(side * 2.55, 8.8), 0.28, 5.4, stone(0x8C8490));
-    }
+    const Chamber cave = rockyCave(studio);
 
     const Place barrier = cave.floor(0, 9).at(0, 2.9, 0);
     barrier.sheet(2 * kBarrierRadius, 2 * kBarrierRadius, painted(shadowInBarrier()).glowing(1.3F));

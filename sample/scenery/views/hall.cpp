@@ -1,3 +1,4 @@
+#include "paint/easing.h"
 #include "scenery/building.h"
 #include "scenery/effects.h"
 #include "scenery/furniture.h"
@@ -12,6 +13,8 @@ namespace tolven::scenery {
 namespace {
 
 constexpr unsigned kHallPaper = 0x8C7C5C;
+constexpr double kDoorWidth = 1.15;
+constexpr double kDoorHeight = 2.4;
 constexpr double kDialHeight = 1.92;
 
 Chamber hallChamber(const Place& origin, Vec3 size, const Material& floor, unsigned paper) {
@@ -25,8 +28,9 @@ void longCaseClock(const Place& wall) {
     wall.box({-0.3, 0, -0.38}, {0.3, 0.5, 0}, timber);
     wall.box({-0.33, 0.48, -0.41}, {0.33, 0.55, 0}, timber);
     wall.box({-0.24, 0.5, -0.2}, {0.24, 1.65, 0}, darkness());
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         wall.box({side * 0.19, 0.5, -0.33}, {side * 0.26, 1.65, 0}, timber);
+    }
     wall.box({-0.3, 1.62, -0.38}, {0.3, 2.22, 0}, timber);
     wall.box({-0.35, 2.2, -0.43}, {0.35, 2.27, 0}, timber);
     wall.rod({0, 2.25, -0.39}, {0, 2.25, 0}, 0.24, timber);
@@ -36,17 +40,16 @@ void longCaseClock(const Place& wall) {
 }
 
 void pendulum(const Place& clock, double phase) {
-    const Place pivot = clock.at(0, 1.62, -0.29).rolled(6 * std::sin(kFullTurn * phase));
+    const Place pivot = clock.at(0, 1.62, -0.29).rolled(6 * wave(phase));
     pivot.rod({}, {0, -0.8, 0}, 0.012, brass().shining(0.2F));
     pivot.egg({0, -0.84, 0}, {0.09, 0.09, 0.025}, brass().shining(0.3F));
 }
 
 void cuckoo(const Place& clock, double phase) {
-    const double out = std::min(1.0, 2.5 * std::sin(kFullTurn / 2 * phase));
+    const double out = std::min(1.0, 2.5 * pulse(phase));
     const Place perch = clock.at(0, 2.36, -0.3 - 0.55 * out);
     clock.rod({0, 2.3, -0.3}, {0, 2.3, -0.3 - 0.55 * out}, 0.012, brass());
-    const Place bird =
-        perch.scaled(0.6 + out).turned(-55).tipped(-22 * std::sin(3 * kFullTurn * phase));
+    const Place bird = perch.scaled(0.6 + out).turned(-55).tipped(-22 * wave(3 * phase));
     const Material feathers = plain(0xF0D070).shining(0.3F);
     bird.egg({}, {0.05, 0.05, 0.09}, feathers);
     bird.ball({0, 0.06, -0.07}, 0.04, feathers);
@@ -87,15 +90,24 @@ void frontDoor(const Place& wall) {
     constexpr double kHeight = 2.5;
     const Place door = wall.named("frontDoor");
     doorFrame(door, 2 * kLeaf, kHeight, wood(kWalnut));
-    for (const double side : {-1, 1})
+    for (const double side : {-1, 1}) {
         panelledLeaf(door.stretched(side, 1, 1).at(-kLeaf, 0, -0.02), kLeaf - 0.004, kHeight,
                      wood(0x84482E));
+    }
     door.box({-0.55, 1.25, -0.11}, {0.55, 1.34, 0}, iron());
-    for (const double x : {-0.4, 0.4})
+    for (const double x : {-0.4, 0.4}) {
         door.box({x - 0.035, 1.2, -0.125}, {x + 0.035, 1.39, 0}, iron(0x444448));
-    for (const double x : {-0.62, 0.0, 0.62})
+    }
+    for (const double x : {-0.62, 0.0, 0.62}) {
         window(wall.at(x, 3.1, 0), 0.5, 0.6, luminous(0x6888C0, 0.6F));
-    wall.at(0, 3.1, -0.2).moonbeam(1.7, 0.6, {-0.15, -1.9, -1}, hue(0x8CB0FF) * 2);
+    }
+    wall.at(0, 3.1, -0.2).moonbeam(1.7, 0.6, {-0.15, -1.9, -1}, kMoonlight * 2);
+}
+
+void doorAjar(const Place& wall) {
+    doorFrame(wall, kDoorWidth, kDoorHeight, wood(kWalnut));
+    recess(wall, {kDoorWidth, kDoorHeight, 2}, masonry(0x484850));
+    panelledLeaf(wall.at(0.57, 0, 0.1).turned(-100), kDoorWidth, kDoorHeight, wood(0x94583A));
 }
 
 }  // namespace
@@ -109,8 +121,8 @@ PaintedView greatHall() {
     chandelier(room.ceiling(0, 4.6), 1.25, 2.6F);
 
     const Place cellarDoor = room.rightWall(6.1);
-    door(room.leftWall(6.1).named("studyDoor"), 1.15, 2.4);
-    door(cellarDoor.named("cellarDoor"), 1.15, 2.4);
+    door(room.leftWall(6.1).named("studyDoor"), kDoorWidth, kDoorHeight);
+    door(cellarDoor.named("cellarDoor"), kDoorWidth, kDoorHeight);
     archway(room.farWall(2.85).named("passage"), {1.05, 2.35, 4}, stone(0x9C9078),
             plaster(0x404048));
     sconce(room.farWall(2.85, 3.1), 0.6F);
@@ -125,8 +137,9 @@ PaintedView greatHall() {
     const Place tableTop = roundTable(room.floor(-1.55, 3.3).scaled(0.92));
     column(room.floor(1.8, 6.9), 0.12, 1, stone(0xD0C8B8));
     vase(room.floor(1.8, 6.9).at(0, 1, 0).scaled(1.3), 0x88A0C0);
-    for (const Place& wall : {room.leftWall(5.1, 2.2), room.rightWall(5.1, 2.2)})
+    for (const Place& wall : {room.leftWall(5.1, 2.2), room.rightWall(5.1, 2.2)}) {
         sconce(wall, 0.8F);
+    }
     studio.paintBackground();
 
     // The hem is behind the table, where the letter lies.
@@ -136,9 +149,7 @@ PaintedView greatHall() {
     studio.item("letter", [&] { letter(tableTop.at(0.05, 0, -0.05).turned(-15)); });
     studio.sprite("cellarOpen", [&] {
         studio.stage().remove("cellarDoor");
-        doorFrame(cellarDoor, 1.15, 2.4, wood(kWalnut));
-        recess(cellarDoor, {1.15, 2.4, 2}, masonry(0x484850));
-        panelledLeaf(cellarDoor.at(0.57, 0, 0.1).turned(-100), 1.15, 2.4, wood(0x94583A));
+        doorAjar(cellarDoor);
     });
     studio.animation("pendulum", 16, [&](double phase) { pendulum(clock, phase); });
     studio.animation("cuckoo", 20, [&](double phase) { cuckoo(clock, phase); });
@@ -170,7 +181,7 @@ PaintedView entrance() {
     studio.item("gum", [&] { gumPacket(console.at(0.12, 0, -0.2).scaled(1.25)); });
     studio.effect("face", 14, studio.areaAround(mirror, 0.47, 0.5, 0.9),
                   [&](Canvas& view, double phase) {
-                      const double presence = std::sin(kFullTurn / 2 * (0.04 + phase));
+                      const double presence = pulse(0.04 + phase);
                       paintGhostFace(view, studio.pointOf(mirror.at(0, 0.25, 0)), 84 + 14 * phase,
                                      0.9 * presence);
                   });
@@ -203,7 +214,7 @@ PaintedView landing() {
     studio.sprite("lightning", [&] {
         studio.stage().remove("window");
         window(casement, 1.1, 1.9, painted(lightningSky()).glowing(5));
-        casement.light({.position = {0, 0, -0.6}, .light = hue(0xC0D0FF) * 1.5F, .radius = 0});
+        casement.light({.position = {0, 0, -0.6}, .light = spectrum(0xC0D0FF) * 1.5F, .radius = 0});
     });
     studio.picture("portraitPan", portrait, {});
     return studio.finish();

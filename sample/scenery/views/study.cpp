@@ -92,7 +92,7 @@ PaintedView deskCloseUp() {
     const Place drawer = unclesDesk(floor);
     room.floor(0.7, 3.2).light(
         {.position = {0, 1.7, 0}, .light = kLamplight * 0.8F, .radius = 0.3F});
-    room.floor(2, 4).light({.position = {0, 1.6, 0}, .light = hue(0x8CB0FF), .radius = 0.3F});
+    room.floor(2, 4).light({.position = {0, 1.6, 0}, .light = kMoonlight, .radius = 0.3F});
     studio.paintBackground();
 
     studio.item("diary", [&] { diary(floor.at(-0.18, kDeskSize.y + 0.003, -0.12).turned(-14)); });
