@@ -1,5 +1,9 @@
 #include "documents.h"
 
+#include <string>
+
+#include "paint/dyes.h"
+
 namespace tolven {
 namespace {
 
@@ -32,7 +36,7 @@ std::array<DocumentPage, 5> diary() {
           "아래는 어두우니 손전등을 챙길 것."}},
         {"10월 14일",
          {"포도주 선반 뒤에 길을 숨겼다.", "놋쇠 고리가 달린 칸에",
-          "빨강, 보라, 파랑, 노랑 차례로 눕히고", "손잡이를 당긴다."},
+          namesOf(kWineOrder) + " 차례로 눕히고", "손잡이를 당긴다."},
          BottleRow{kWineOrder}},
         {"10월 20일",
          {"초록 열쇠 조각을 배수구에 빠뜨렸다.", "손이 닿지 않는다.",
@@ -44,13 +48,19 @@ std::array<DocumentPage, 5> diary() {
     }};
 }
 
+std::string keyBlockIn(int socket) {
+    return std::string(dyeOf(kKeyBlockOrder[socket - 1]).name);
+}
+
 std::array<DocumentPage, 6> caretakersFile() {
+    static_assert(kDialStart - 9 * 5 + 7 + 4 == kDialTarget, "the last page must say how");
     return {{
         {"보일러실 관리 기록", {"관리인 외", "열람 금지"}},
         {"1. 철문",
          {"열쇠 조각 네 개를", "모두 모아야 열린다.", "빨강은 위층에,", "파랑은 선반 뒤에 있다."}},
         {"2. 조각의 자리",
-         {"아래 노랑, 왼쪽 빨강,", "위 초록, 오른쪽 파랑"},
+         {"아래 " + keyBlockIn(1) + ", 왼쪽 " + keyBlockIn(2) + ",",
+          "위 " + keyBlockIn(3) + ", 오른쪽 " + keyBlockIn(4)},
          RoundLock{kKeyBlockOrder}},
         {"3. 경고", {"철문을 열면", "증기가 샌다.", "곧바로 온도를", "내려야 한다."}},
         {"4. 온도",
@@ -60,18 +70,21 @@ std::array<DocumentPage, 6> caretakersFile() {
     }};
 }
 
-NumberedCandle candle(int number) {
-    return {number, kCandleOrder[number - 1]};
+DocumentPage verseOfHolder(int number, const std::string& ordinal) {
+    const Hue hue = kCandleOrder[number - 1];
+    return {"",
+            {ordinal + " 자리에는", std::string(dyeOf(hue).inVerse) + " 초"},
+            NumberedCandle{number, hue}};
 }
 
 std::array<DocumentPage, 10> prayerRoll() {
     return {{
         {"봉인의 기도", {"다섯 불을", "차례로 밝혀라"}},
-        {"", {"첫째 자리에는", "눈처럼 흰 초"}, candle(1)},
-        {"", {"둘째 자리에는", "피처럼 붉은 초"}, candle(2)},
-        {"", {"셋째 자리에는", "숲처럼 초록인 초"}, candle(3)},
-        {"", {"넷째 자리에는", "달처럼 노란 초"}, candle(4)},
-        {"", {"다섯째 자리에는", "바다처럼 파란 초"}, candle(5)},
+        verseOfHolder(1, "첫째"),
+        verseOfHolder(2, "둘째"),
+        verseOfHolder(3, "셋째"),
+        verseOfHolder(4, "넷째"),
+        verseOfHolder(5, "다섯째"),
         {"", {"십자가에", "붉은 돌을 박으면", "성물이 깨어나리라"}, CrossAndRuby{}},
         {"", {"도끼가 오르거든", "날이 향하지 않는", "쪽으로 비켜서라"}},
         {"", {"총구가 번쩍이거든", "불꽃이 없는", "쪽으로 피하라"}},

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Tint kSilver = rgb(0xB4BCC8);
 constexpr Tint kRuby = rgb(0xD81830);
-constexpr Vec kSocket{0, -14};
 
 void paintOutlined(Canvas& canvas, const Shape& shape, const Brush& brush) {
     canvas.stroke(shape, kSoot.faded(0.85), 2);
@@ -26,18 +25,6 @@ void paintSparkle(Canvas& canvas, Vec centre, double radius) {
 }
 
 }  // namespace
-
-Tint tintOf(Hue hue) {
-    switch (hue) {
-    case Hue::White: break;
-    case Hue::Red: return rgb(0xD02828);
-    case Hue::Green: return rgb(0x30A040);
-    case Hue::Yellow: return rgb(0xF0CC24);
-    case Hue::Blue: return rgb(0x2C64E0);
-    case Hue::Violet: return rgb(0x9838C8);
-    }
-    return rgb(0xF8F8F4);
-}
 
 void paintKey(Canvas& canvas) {
     paintOutlined(
@@ -159,9 +146,8 @@ void paintFlame(Canvas& canvas) {
 }
 
 void paintCandleBundle(Canvas& canvas) {
-    // Not in the altar's order, or the bundle would give the answer away.
     double degrees = -24;
-    for (const Hue hue : {Hue::Red, Hue::Blue, Hue::Yellow, Hue::White, Hue::Green}) {
+    for (const Hue hue : kBundledCandles) {
         const auto fanned =
             canvas.scope().move({degrees * 0.85, -6}).turn(degrees * 0.55).scale(0.8, 1);
         paintCandle(canvas, hue);
@@ -225,7 +211,7 @@ void paintHolyCross(Canvas& canvas) {
     }
     paintCross(canvas);
     canvas.glow(kSocket, 34, rgb(0xFF9060, 0.45));
-    const auto set = canvas.scope().move(kSocket).scale(0.32);
+    const auto set = canvas.scope().move(kSocket).scale(kRubyInSocket);
     paintRuby(canvas);
 }
 

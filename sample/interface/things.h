@@ -1,13 +1,11 @@
 #pragma once
 
 #include "paint/canvas.h"
-#include "puzzles/answers.h"
+#include "paint/dyes.h"
 
 // The things that the hero carries. Each stands upright around (0, 0) and is at most 100 tall.
 
 namespace tolven::interface {
-
-Tint tintOf(Hue hue);
 
 void paintKey(Canvas& canvas);
 void paintFlashlight(Canvas& canvas);
@@ -22,5 +20,9 @@ void paintCandleBundle(Canvas& canvas);
 void paintCross(Canvas& canvas);
 void paintRuby(Canvas& canvas);
 void paintHolyCross(Canvas& canvas);
+
+/// Where the cross's arms meet, and how small the ruby is when it is set there.
+constexpr Vec kSocket{0, -14};
+constexpr double kRubyInSocket = 0.32;
 
 }  // namespace tolven::interface

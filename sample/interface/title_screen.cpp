@@ -1,5 +1,6 @@
 #include "interface/screens.h"
 #include "interface/style.h"
+#include "paint/motifs.h"
 
 namespace tolven::interface {
 namespace {
@@ -188,17 +189,6 @@ void paintFence(Canvas& canvas) {
                 linear(foot.at(0, 0), foot.at(0, 0.25), kNight.faded(0), kNight.faded(0.96)));
 }
 
-void paintBough(Canvas& canvas, Noise& noise, Vec from, double degrees, double length, int forks) {
-    const Vec to = from + polar(length, degrees);
-    const Vec bend = mix(from, to, 0.5) + polar(length * noise.between(-0.2, 0.2), degrees + 90);
-    canvas.stroke(Shape().moveTo(from).curveTo(bend, to), kNight, 0.6 + forks * forks * 0.3);
-    if (forks == 0) return;
-    for (const int side : {-1, 1}) {
-        const double turn = side * noise.between(10, 42);
-        paintBough(canvas, noise, to, degrees + turn, length * noise.between(0.6, 0.84), forks - 1);
-    }
-}
-
 }  // namespace
 
 Canvas titleScreen() {
@@ -209,7 +199,7 @@ Canvas titleScreen() {
     paintMansion(canvas);
     paintGrounds(canvas);
     Noise tree(4);
-    paintBough(canvas, tree, {578, 410}, -95, 68, 7);
+    paintTree(canvas, tree, {{578, 410}, -95, 68, 7}, kNight);
     paintFence(canvas);
     canvas.vignette(0.4);
     return canvas;

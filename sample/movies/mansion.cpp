@@ -1,4 +1,5 @@
 #include "movies/subjects.h"
+#include "paint/motifs.h"
 
 namespace tolven::movies {
 namespace {
@@ -102,17 +103,6 @@ void paintHouse(Canvas& canvas, double daylight) {
     }
 }
 
-void paintBranch(Canvas& canvas, Noise& noise, Vec root, double length, double degrees, Tint bark) {
-    if (length < 7) return;
-    const Vec fork = root + polar(length, degrees);
-    canvas.line(root, fork, bark, length * length / 420 + 0.6);
-    for (const double side : {-1, 1}) {
-        const double shrink = noise.between(0.6, 0.8);
-        paintBranch(canvas, noise, fork, length * shrink, degrees + side * noise.between(10, 42),
-                    bark);
-    }
-}
-
 void paintHill(Canvas& canvas, Tint earth, double daylight) {
     const Box below{0, kGround, 720, 80};
     Canvas grounds(kPictureSize);
@@ -151,8 +141,8 @@ void paintGrounds(Canvas& canvas, double daylight) {
     const Tint black = earth.lit(0.3);
     paintFence(canvas, black);
     Noise noise(12);
-    paintBranch(canvas, noise, {66, 330}, 80, -86, black);
-    paintBranch(canvas, noise, {672, 320}, 64, -96, black);
+    paintTree(canvas, noise, {{66, 330}, -86, 74, 7}, black);
+    paintTree(canvas, noise, {{672, 320}, -96, 60, 6}, black);
 }
 
 }  // namespace

@@ -3,37 +3,31 @@
 #include <cmath>
 #include <string>
 
+#include "interface/things.h"
 #include "movies/avi_encoder.h"
 #include "scenery/effects.h"
 #include "scenes/boiler.h"
 #include "scenes/props.h"
 
 namespace tolven::movies {
+namespace {
+
+/// Against their size in the bag.
+constexpr double kRelicScale = 1.3;
+
+}  // namespace
 
 void paintCross(Canvas& frame, Vec crossing, double scale) {
-    constexpr Tint kSilver = rgb(0xC8CED8);
-    constexpr Box kPost{-7, -42, 14, 122};
-    constexpr Box kArms{-42, -7, 84, 14};
-    const auto placed = frame.scope().move(crossing).scale(scale);
-    frame.fill(rectangle(kPost), scenes::upright(kPost, kSilver));
-    frame.fill(rectangle(kArms), scenes::lying(kArms, kSilver));
-    for (const Vec tip : {kPost.at(0.5, 0), kPost.at(0.5, 1), kArms.at(0, 0.5), kArms.at(1, 0.5)}) {
-        scenes::paintBall(frame, tip, 10, kSilver);
-    }
-    frame.fill(circle({}, 12), scenes::kSoot);
-    scenes::paintRing(frame, {}, 13, 4, kSilver);
+    const auto placed =
+        frame.scope().move(crossing).scale(scale * kRelicScale).move(interface::kSocket * -1);
+    interface::paintCross(frame);
 }
 
 void paintRuby(Canvas& frame, Vec centre, double scale) {
-    constexpr Tint kRuby = rgb(0xE81C34);
-    constexpr double kFacetLight[] = {0.5, 0.4, 0.55, 0.75, 1, 1.1, 0.9, 0.65};
-    frame.glow(centre, 36 * scale, kRuby.faded(0.6));
-    const auto placed = frame.scope().move(centre).scale(scale);
-    for (double degrees = 0; const double light : kFacetLight) {
-        frame.fill(polygon({{}, polar(12, degrees), polar(12, degrees + 45)}), kRuby.lit(light));
-        degrees += 45;
-    }
-    frame.fill(circle({}, 6), linear({-5, -5}, {4, 4}, rgb(0xFFB0B8), kRuby));
+    frame.glow(centre, 36 * scale, rgb(0xE81C34, 0.6));
+    const auto placed =
+        frame.scope().move(centre).scale(scale * kRelicScale * interface::kRubyInSocket);
+    interface::paintRuby(frame);
 }
 
 void paintHolyCross(Canvas& frame, Vec crossing, double scale, double radiance, double time) {

@@ -122,10 +122,11 @@ void prayerRoll(const Place& foot) {
 
 void candleBundle(const Place& foot) {
     double degrees = -26;
-    for (const unsigned colour : kCandleColours) {
+    for (const Hue hue : kBundledCandles) {
+        const Material wax = vivid(dyeOf(hue).colour);
         const Place spoke = foot.at(0, 0.02, -0.26).turned(degrees);
-        spoke.rod({0, 0, 0.16}, {0, 0, 0.36}, 0.016, vivid(colour));
-        spoke.spike({0, 0, 0.36}, {0, 0, 0.378}, 0.016, 0.004, vivid(colour));
+        spoke.rod({0, 0, 0.16}, {0, 0, 0.36}, 0.016, wax);
+        spoke.spike({0, 0, 0.36}, {0, 0, 0.378}, 0.016, 0.004, wax);
         spoke.rod({0, 0, 0.36}, {0, 0, 0.4}, 0.003, plain(kIvory).shining(0.3F));
         degrees += 13;
     }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "paint/dyes.h"
 #include "scenery/materials.h"
 #include "scenery/stage/place.h"
 
 /// What the hero can take. Each stands on its place, larger than life so that it is seen.
 namespace tolven::scenery {
 
-constexpr unsigned kRed = 0xE02830;
-constexpr unsigned kBlue = 0x3068F0;
-constexpr unsigned kYellow = 0xF0CC28;
-constexpr unsigned kGreen = 0x30C050;
-/// In the order in which they burn on the altar.
-constexpr unsigned kCandleColours[] = {0xF4F0E8, kRed, kGreen, kYellow, kBlue};
+constexpr unsigned kRed = dyeOf(Hue::Red).colour;
+constexpr unsigned kBlue = dyeOf(Hue::Blue).colour;
+constexpr unsigned kYellow = dyeOf(Hue::Yellow).colour;
+constexpr unsigned kGreen = dyeOf(Hue::Green).colour;
 
 void letter(const Place& foot);
 void flashlight(const Place& foot);

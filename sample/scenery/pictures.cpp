@@ -1,5 +1,7 @@
 #include "scenery/pictures.h"
 
+#include "paint/dyes.h"
+#include "paint/motifs.h"
 #include "scenery/materials.h"
 
 namespace tolven::scenery {
@@ -7,24 +9,15 @@ namespace tolven::scenery {
 namespace {
 
 constexpr Size kPane{128, 224};
+constexpr Tint kBark = rgb(0x0C1220);
 constexpr Tint kInk = rgb(0x1C1814);
-
-void paintBranch(Canvas& canvas, Noise& noise, Vec from, double length, double degrees, int forks) {
-    const Vec to = from + polar(length, degrees);
-    canvas.line(from, to, rgb(0x0C1220), 0.6 + forks * 0.9);
-    if (forks == 0) return;
-    for (const double side : {-1, 1}) {
-        paintBranch(canvas, noise, to, length * noise.between(0.6, 0.85),
-                    degrees + side * noise.between(10, 40), forks - 1);
-    }
-}
 
 Canvas skyWithTree(Tint top, Tint bottom) {
     Canvas canvas(kPane);
     canvas.paint(topToBottom(canvas.box(), top, bottom));
     canvas.mottle(0.3, {70, 26});
     Noise noise(4);
-    paintBranch(canvas, noise, {14, 230}, 58, -78, 5);
+    paintTree(canvas, noise, {{14, 230}, -78, 58, 5}, kBark);
     return canvas;
 }
 
@@ -206,7 +199,7 @@ Canvas landscape(std::uint32_t seed) {
          {std::pair{0.52, 0x74786CU}, {0.66, 0x4C5838U}, {0.82, 0x2C3420U}}) {
         canvas.fill(hills(noise, canvas.box(), height), rgb(tint));
     }
-    paintBranch(canvas, noise, noise.within({24, 104, 110, 8}), 22, -90, 4);
+    paintTree(canvas, noise, {noise.within({24, 104, 110, 8}), -90, 22, 4}, kBark);
     canvas.mottle(0.16, {14, 6});
     canvas.vignette(0.5);
     return canvas;
@@ -276,13 +269,11 @@ Canvas scribbledPage() {
 }
 
 Canvas chalkDrawing() {
-    // Deep and pure, or the flashlight would bleach blue to cyan and violet to pink.
-    constexpr Tint kBottles[] = {rgb(0xB00808), rgb(0x480490), rgb(0x041CB0), rgb(0xB09C04)};
     Canvas canvas({440, 170});
     Vec foot{40, 156};
-    for (const Tint& chalk : kBottles) {
-        paintChalkBottle(canvas, foot, chalk);
-        if (&chalk != std::end(kBottles) - 1) {
+    for (const Hue hue : kWineOrder) {
+        paintChalkBottle(canvas, foot, rgb(dyeOf(hue).deepColour));
+        if (hue != kWineOrder.back()) {
             const Vec tip = foot + Vec{80, -52};
             canvas.line(tip - Vec{40, -2}, tip, kWhite, 6);
             canvas.stroke(polyline({tip + Vec{-14, -13}, tip, tip + Vec{-14, 14}}), kWhite, 6);
@@ -294,20 +285,8 @@ Canvas chalkDrawing() {
 }
 
 Canvas cobweb() {
-    constexpr int kSpokes = 6;
-    const Tint silk = rgb(0xC8C8C0);
-    const auto along = [](int spoke, double reach) {
-        return polar(reach, 90.0 * spoke / (kSpokes - 1));
-    };
     Canvas canvas({200, 200});
-    for (int spoke = 0; spoke < kSpokes; ++spoke) {
-        canvas.line({}, along(spoke, 200), silk, 2);
-        for (int reach = 30; spoke > 0 && reach < 200; reach += 24) {
-            const Vec from = along(spoke - 1, reach);
-            const Vec to = along(spoke, reach);
-            canvas.stroke(Shape().moveTo(from).curveTo((from + to) * 0.44, to), silk, 2);
-        }
-    }
+    paintCobweb(canvas, {.corner = {}, .reach = 200, .silk = rgb(0xC8C8C0), .thread = 2});
     return canvas;
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"
@@ -156,7 +157,7 @@ ScenePictures candles() {
     ScenePictures pictures;
     pictures.stills.addImage("Candle(back)", opaqueImage(background()));
     for (const auto& [name, hue, slot] : kCandles) {
-        const Tint wax = dyeOf(hue).tint;
+        const Tint wax = tintOf(hue);
         pictures.stills.addImage(
             name, candleDownTo(boxOf(slot).at(0.5, 0.96) - vecOf(slot.topLeft()), wax));
         for (const Holder& holder : kHolders) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/boiler.h"
 #include "scenes/props.h"

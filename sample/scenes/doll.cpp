@@ -1,3 +1,4 @@
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"

@@ -127,7 +127,7 @@ ScenePictures keyBlocks() {
     ScenePictures pictures;
     pictures.stills.addImage("Key(back)", opaqueImage(background()));
     for (const auto& [name, hue, slot] : kKeys) {
-        const Tint stone = dyeOf(hue).tint;
+        const Tint stone = tintOf(hue);
         pictures.stills.addImage(name, keyAt(boxOf(slot).centre() - vecOf(slot.topLeft()), stone));
         for (const auto& [number, socket, position] : kTargets) {
             pictures.stills.addImage(name + std::to_string(number),

@@ -1,3 +1,4 @@
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"
@@ -51,7 +52,7 @@ Canvas background() {
     paintBricks(canvas, canvas.box(), {92, 46}, rgb(0x686660));
     paintDoor(canvas);
     paintCasing(canvas);
-    paintCobweb(canvas, {456, 0}, 80, 90);
+    paintCobweb(canvas, {{456, 0}, 80, 90});
     lightFrom(canvas, {300, 170}, 380);
 
     for (const auto& [label, area] : kDigitKeys) {

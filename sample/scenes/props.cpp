@@ -29,18 +29,6 @@ Brush roundFrom(Vec from, Vec to, Tint tint) {
 
 }  // namespace
 
-Dye dyeOf(Hue hue) {
-    switch (hue) {
-    case Hue::White: break;
-    case Hue::Red: return {rgb(0xCC2A2A), "빨강"};
-    case Hue::Green: return {rgb(0x35A648), "초록"};
-    case Hue::Yellow: return {rgb(0xECC62E), "노랑"};
-    case Hue::Blue: return {rgb(0x2F6BE0), "파랑"};
-    case Hue::Violet: return {rgb(0xA040D0), "보라"};
-    }
-    return {rgb(0xEEEAE0), "하양"};
-}
-
 Brush sheen(Box box, Tint metal) {
     return Brush::linear(box.at(0.2, 0), box.at(0.8, 1),
                          {{0, mix(metal, kWhite, 0.45)},
@@ -109,22 +97,6 @@ void paintRing(Canvas& canvas, Vec centre, double radius, double width, Tint met
 void paintShadow(Canvas& canvas, const Shape& shape, int height) {
     const auto cast = canvas.scope().move(Vec{0.6, 0.9} * height);
     canvas.fillSoft(shape, kBlack.faded(0.65), height + 1);
-}
-
-void paintCobweb(Canvas& canvas, Vec corner, double reach, double degrees) {
-    constexpr Tint kSilk = rgb(0xD8DCE0, 0.3);
-    constexpr int kGaps = 4;
-    constexpr double kGap = 90.0 / kGaps;
-    for (int gap = 0; gap < kGaps; ++gap) {
-        const auto at = [&](double share, double turn) {
-            return corner + polar(reach * share, degrees + (gap + turn) * kGap);
-        };
-        canvas.line(corner, at(1, 1), kSilk, 0.7);
-        for (const double share : {0.25, 0.45, 0.65, 0.85}) {
-            canvas.stroke(Shape().moveTo(at(share, 0)).curveTo(at(share * 0.85, 0.5), at(share, 1)),
-                          kSilk, 0.7);
-        }
-    }
 }
 
 void lightFrom(Canvas& canvas, Vec centre, double reach) {

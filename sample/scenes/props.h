@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "paint/canvas.h"
+#include "paint/dyes.h"
 #include "paint/screen.h"
-#include "puzzles/answers.h"
 
 // What the scenes have in common: materials, fittings and signs, all lit from the upper left.
 
@@ -16,13 +16,6 @@ constexpr Tint kIron = rgb(0x59606A);
 constexpr Tint kOak = rgb(0x74492A);
 constexpr Tint kIvory = rgb(0xF0E4C6);
 constexpr Tint kSoot = rgb(0x120E10);
-
-struct Dye {
-    Tint tint;
-    std::string_view label;
-};
-
-Dye dyeOf(Hue hue);
 
 /// Polished metal.
 Brush sheen(Box box, Tint metal);
@@ -40,8 +33,6 @@ void paintRecess(Canvas& canvas, Box box, Tint floor);
 void paintBall(Canvas& canvas, Vec centre, double radius, Tint tint);
 void paintRing(Canvas& canvas, Vec centre, double radius, double width, Tint metal);
 void paintShadow(Canvas& canvas, const Shape& shape, int height);
-/// Hangs in a corner and spreads over the quarter turn that starts at `degrees`.
-void paintCobweb(Canvas& canvas, Vec corner, double reach, double degrees);
 
 /// Lamplight that falls on `centre` and leaves the corners to the night. Signs go on after it.
 void lightFrom(Canvas& canvas, Vec centre, double reach);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"
@@ -124,11 +125,11 @@ Canvas background() {
     paintRack(canvas);
     paintLever(canvas);
     paintShelf(canvas);
-    paintCobweb(canvas, {0, 0}, 130, 0);
-    paintCobweb(canvas, {452, 54}, 46, 0);
+    paintCobweb(canvas, {{0, 0}, 130, 0});
+    paintCobweb(canvas, {{452, 54}, 46, 0});
     lightFrom(canvas, {340, 180}, 440);
     for (const Bottle& bottle : kBottles) {
-        paintLabel(canvas, dyeOf(bottle.hue).label, boxOf(bottle.shelfSpot).at(0.5, 0.9), 12,
+        paintLabel(canvas, dyeOf(bottle.hue).name, boxOf(bottle.shelfSpot).at(0.5, 0.9), 12,
                    kIvory);
     }
     paintExitSign(canvas, boxOf(kExitPlace));
@@ -188,7 +189,7 @@ ScenePictures wineRack() {
         .addImage("OUTLINE2", highlight({kShelfSpotSize.width, kShelfHollowHeight}));
     for (const Bottle& bottle : kBottles) {
         const std::string name = bottle.name;
-        const Tint glass = dyeOf(bottle.hue).tint;
+        const Tint glass = tintOf(bottle.hue);
         const std::vector<IndexedImage> frames = slidingIn(glass);
         pictures.animations.addAnimation(name, frames);
         pictures.stills.addImage(name + "END", frames.back())

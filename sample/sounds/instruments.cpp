@@ -2,22 +2,17 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "paint/easing.h"
+#include "paint/noise.h"
 
 namespace tolven::sounds {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-
-/// Between -1 and 1. The standard's distributions differ between libraries; its engines do not.
-double nextRandom(std::mt19937& random) {
-    return 2.0 * random() / std::mt19937::max() - 1;
-}
 
 std::vector<std::string> stepsOf(std::string_view notes) {
     std::vector<std::string> steps;
@@ -60,8 +55,8 @@ Sound bowed(double seconds, double pitch) {
 }  // namespace
 
 Sound noise(double seconds, unsigned seed) {
-    std::mt19937 random(seed);
-    return Sound::of(seconds, [&](double) { return nextRandom(random); });
+    Noise chance(seed);
+    return Sound::of(seconds, [&](double) { return chance.between(-1, 1); });
 }
 
 Sound glide(double seconds, double from, double to) {
@@ -73,13 +68,13 @@ Sound glide(double seconds, double from, double to) {
 }
 
 Sound friction(double seconds, double fromRate, double toRate, unsigned seed) {
-    std::mt19937 random(seed);
+    Noise chance(seed);
     double nextSlip = 0;
     return Sound::of(seconds, [&](double time) {
         if (time < nextSlip) return 0.0;
         const double rate = std::lerp(fromRate, toRate, time / seconds);
-        nextSlip = time + (1 + 0.12 * nextRandom(random)) / rate;
-        return 1 + 0.4 * nextRandom(random);
+        nextSlip = time + chance.between(0.88, 1.12) / rate;
+        return chance.between(0.6, 1.4);
     });
 }
 

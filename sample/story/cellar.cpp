@@ -1,3 +1,4 @@
+#include "paint/dyes.h"
 #include "story/chapters.h"
 
 namespace tolven::story {
@@ -20,7 +21,7 @@ void tellStoreroom(const Telling& telling) {
     bottle.look("[P]보라색 포도주 병을[P] 가방에 넣었다.").sounds("Etake");
 
     store.spot("chalk")
-        .look("분필로 병 네 개를 그려 놓았다./[P]빨강, 보라, 파랑, 노랑.[P]")
+        .look("분필로 병 네 개를 그려 놓았다./[P]" + namesOf(kWineOrder) + ".[P]")
         .needsFlashlightEveryTime()
         .otherwiseSays(kTooDark);
     store.exit("archway", kWineCellar).needsFlashlightEveryTime().otherwiseSays(kTooDark);

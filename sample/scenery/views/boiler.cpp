@@ -1,4 +1,7 @@
+#include <string>
+
 #include "paint/easing.h"
+#include "puzzles/answers.h"
 #include "scenery/building.h"
 #include "scenery/effects.h"
 #include "scenery/furniture.h"
@@ -153,7 +156,8 @@ PaintedView boilerRoom() {
     plumbing(tank);
     room.farWall(1.27, 1.7).named("plate").box(
         {-0.33, -0.21, -0.03}, {0.33, 0.21, 0},
-        painted(label("38°", {160, 100}, rgb(0xF0ECE0), rgb(0x183878))).shining(0.15F));
+        painted(label(std::to_string(kDialTarget) + "°", {160, 100}, rgb(0xF0ECE0), rgb(0x183878)))
+            .shining(0.15F));
     vaultDoor(room.farWall(2.6).named("ironDoor"), 0);
 
     const Place bench = table(room.floor(-2.2, 4.2).turned(-10), {1.4, 0.85, 0.7}, kPine);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec3 kRackSize{1.9, 2.05, 0.36};
 constexpr double kCellarDepth = 6.2;
-constexpr unsigned kDeepViolet = 0x400C80;
 
 /// The rack turns about its left edge.
 void wineRack(const Place& hinge) {
@@ -125,8 +124,8 @@ PaintedView storeroom() {
 
     studio.paintForDarkRoom();
     const Place bottleFoot = crateTop.at(0.1, 0, -0.1);
-    // The flashlight nearly trebles every colour.
-    studio.item("wineViolet", [&] { wineBottle(bottleFoot.scaled(1.15), kDeepViolet); });
+    studio.item("wineViolet",
+                [&] { wineBottle(bottleFoot.scaled(1.15), dyeOf(Hue::Violet).deepColour); });
     studio.thing("wineViolet", studio.areaAround(bottleFoot, 0.28, 0.08, 0.56));
     return studio.finish();
 }

@@ -90,7 +90,7 @@ struct Altar {
 
 Altar furnishedAltar(const Place& wall, double degreesOpen) {
     const Place top = altarTable(wall.at(0, 0, -0.6));
-    for (int i = 0; i < std::ssize(kCandleColours); ++i) {
+    for (int i = 0; i < std::ssize(kCandleOrder); ++i) {
         candlestick(holder(top, i).named("holders"));
     }
     top.at(0, 0, 0.3).block({0.7, 0.4, 0.36}, stone(kChapelStone));
@@ -256,9 +256,9 @@ PaintedView altarUnlit() {
 PaintedView altarLit() {
     Studio studio(kBeforeTheAltar);
     const Altar altar = altarCloseUp(studio, 140);
-    for (int i = 0; const unsigned colour : kCandleColours) {
-        candle(holder(altar.top, i++).at(0, kCandlestickHeight, 0).named("holders"), 0.13, colour,
-               0.022);
+    for (int i = 0; const Hue hue : kCandleOrder) {
+        candle(holder(altar.top, i++).at(0, kCandlestickHeight, 0).named("holders"), 0.13,
+               dyeOf(hue).colour, 0.022);
     }
     altar.top.light({.position = {0, 0.55, -0.3}, .light = kFirelight * 0.6F, .radius = 0.25F});
     studio.paintBackground();
