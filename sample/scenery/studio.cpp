@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenery/effects.h"
 #include "scenery/stage/painter.h"
@@ -53,7 +54,7 @@ void blendIn(Canvas& view, const Canvas& patch, Bounds area) {
 Studio::Studio(const Camera& camera) : camera_(camera), scene_(kRoomViewSize) {}
 
 void Studio::paintBackground() {
-    scene_ = paintStage(stage_, camera_);
+    scene_ = painted(stage_, kWholeView);
     view_.background = opaqueImage(scene_);
 
     ByName<Bounds> seen;
@@ -81,9 +82,18 @@ Studio::Take Studio::rehearse(const Change& change) {
     return {std::exchange(stage_, std::move(before)), bounds};
 }
 
+Canvas Studio::painted(const Stage& stage, Bounds area) const {
+    Canvas canvas = paintStage(stage, camera_, area);
+    {
+        const auto inView = canvas.scope().move(vecOf(area.topLeft()) * -1);
+        shadeCountdownCorner(canvas);
+    }
+    return canvas;
+}
+
 Canvas Studio::repainted(const Stage& stage, Bounds area) const {
     Canvas changed = scene_.copy();
-    blendIn(changed, paintStage(stage, camera_, area), area);
+    blendIn(changed, painted(stage, area), area);
     return changed;
 }
 
@@ -102,9 +112,13 @@ void Studio::addSprite(std::string_view name, const Canvas& changed, Bounds area
     view_.sprites[std::string(name)] = {area.topLeft(), cutOut(changed, area)};
 }
 
-void Studio::sprite(std::string_view name, const Change& change) {
-    const Take take = rehearse(change);
-    addSprite(name, repainted(take.stage, withShadow(take.added)), withShadow(take.added));
+void Studio::replacement(std::string_view name, std::string_view thing, const Change& change) {
+    const Take take = rehearse([&] {
+        stage_.remove(thing);
+        change();
+    });
+    const Bounds area = withShadow(around(take.added, view_.things.at(std::string(thing))));
+    addSprite(name, repainted(take.stage, area), area);
 }
 
 void Studio::lastingSprite(std::string_view name, const Change& change) {

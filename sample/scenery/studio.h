@@ -32,8 +32,8 @@ public:
     /// The engine draws a dark room's sprites whole, so from now on they have no clear pixels.
     void paintForDarkRoom() { spritesKeyed_ = false; }
 
-    /// The stage is put back as it was afterwards.
-    void sprite(std::string_view name, const Change& change);
+    /// A sprite that shows something else in place of a thing. The stage is put back afterwards.
+    void replacement(std::string_view name, std::string_view thing, const Change& change);
     /// A sprite that stays for the following ones to lie on.
     void lastingSprite(std::string_view name, const Change& change);
     /// Something to pick up: a sprite with a glint, and a thing of the same name.
@@ -62,6 +62,7 @@ private:
     };
 
     Take rehearse(const Change& change);
+    Canvas painted(const Stage& stage, Bounds area) const;
     Canvas repainted(const Stage& stage, Bounds area) const;
     IndexedImage cutOut(const Canvas& changed, Bounds area) const;
     void addSprite(std::string_view name, const Canvas& changed, Bounds area);

@@ -128,6 +128,7 @@ Canvas background() {
     for (const Holder& holder : kHolders) paintHolder(canvas, holder);
     paintCandleBox(canvas);
     lightFrom(canvas, {345, 215}, 420);
+    shadeCountdownCorner(canvas);
     for (const Holder& holder : kHolders) {
         paintNumber(canvas, holder.foot() - Vec{0, 1}, holder.number);
     }

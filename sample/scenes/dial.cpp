@@ -60,6 +60,7 @@ Canvas background() {
     paintBoiler(canvas);
     paintPanel(canvas);
     lightFrom(canvas, {330, 170}, 400);
+    shadeCountdownCorner(canvas);
 
     paintRecess(canvas, kDisplay, kDisplayGlass);
     canvas.fill(rectangle(kDisplay), kDisplayGlass);

@@ -37,6 +37,7 @@ void tellBoiler(const Telling& telling) {
 
     tellDial(telling, boiler);
 
+    boiler.sprite("ironDoorOpen").hidden();
     boiler.exit("ironDoor", kVaultShut, kKeyBlocksSolved, kVaultOpen);
     boiler.wayBack(kRackOpen);
 }
@@ -71,7 +72,7 @@ void tellVault(const Telling& telling) {
     open.document("memo", "숫자가 적힌 [P]쪽지다.[P]/편지와 함께 넣어 두었다.")
         .needs(kDialSolved)
         .otherwiseSays(kTooHot);
-    open.wayBack(kBoiler);
+    open.wayBack(kBoiler).changes(kBoiler.area.room, kBoiler.block).shows("ironDoorOpen");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void tellWineCellar(const Telling& telling) {
 
     tellGrate(cellar);
 
+    cellar.sprite("rackOpen").hidden();
     cellar.exit("rack", kRackShut, kWineRackSolved, kRackOpen);
     cellar.wayBack(kStoreroom);
 }
@@ -77,7 +78,8 @@ void tellRack(const Telling& telling) {
     Setting open(telling, kRackOpen);
     open.item("Iblock2", "blockBlue", "벽감 속에 [P]파란 열쇠 조각이[P] 있다.");
     open.exit("passage", kBoiler);
-    open.wayBack(kWineCellar);
+    // The puzzle ends in this view, so nobody sees the cellar again without coming this way.
+    open.wayBack(kWineCellar).changes(kWineCellar.area.room, kWineCellar.block).shows("rackOpen");
 }
 
 }  // namespace

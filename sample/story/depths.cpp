@@ -71,7 +71,11 @@ void tellCave(const Telling& telling) {
     gunman.run("duel");
     walk(gunman, kSanctum);
     gunman.run("barrierCracks").sounds("Erumble");
-    gunman.look("{외삼촌}왔구나... 결계가 꺼져 간다./어서 [P]성물을[P] 제단에 놓아라!");
+    // A save keeps the time that is left, however little, and nothing that runs on loading can be
+    // made to give it back more than once. So the hero warns.
+    gunman.look(
+        "{외삼촌}왔구나... 결계가 꺼져 간다./어서 [P]성물을[P] 제단에 놓아라!~"
+        "시간이 없다. 지금 저장하려면/[R]앞서 저장한 칸은 남겨 두고[R]/다른 칸에 하자.");
 }
 
 void tellSanctum(const Telling& telling) {

@@ -58,8 +58,8 @@ void Setting::exit(std::string_view thing, Place before, std::string_view solved
     arrive(jump.otherwise().goes(before.area.room, before.block), before);
 }
 
-void Setting::wayBack(Place to) {
-    walk(block_.spot("back", kWayBack), to).cursor(CursorShape::Back);
+ReactionBuilder& Setting::wayBack(Place to) {
+    return walk(block_.spot("back", kWayBack), to).cursor(CursorShape::Back);
 }
 
 ReactionBuilder& Setting::item(std::string_view name, std::string_view sprite,

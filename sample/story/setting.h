@@ -35,7 +35,7 @@ public:
     /// An exit whose far side looks different once a puzzle is solved.
     void exit(std::string_view thing, Place before, std::string_view solved, Place after);
     /// The strip along the bottom of the view.
-    void wayBack(Place to);
+    ReactionBuilder& wayBack(Place to);
 
     /// The hero remarks on an item and is asked whether to take it. Gives the remark, whose
     /// conditions guard the offer too.

@@ -158,7 +158,8 @@ PaintedView boilerRoom() {
         {-0.33, -0.21, -0.03}, {0.33, 0.21, 0},
         painted(label(std::to_string(kDialTarget) + "°", {160, 100}, rgb(0xF0ECE0), rgb(0x183878)))
             .shining(0.15F));
-    vaultDoor(room.farWall(2.6).named("ironDoor"), 0);
+    const Place doorway = room.farWall(2.6);
+    vaultDoor(doorway.named("ironDoor"), 0);
 
     const Place bench = table(room.floor(-2.2, 4.2).turned(-10), {1.4, 0.85, 0.7}, kPine);
     bench.at(0.42, 0, 0.1).block({0.32, 0.14, 0.18}, iron(0x9C3C30));
@@ -166,6 +167,11 @@ PaintedView boilerRoom() {
     const Place crateTop = crate(room.floor(1.05, 4.3).turned(18), {0.6, 0.45, 0.55});
     studio.paintBackground();
 
+    studio.replacement("ironDoorOpen", "ironDoor", [&] {
+        // Any wider, and it would hide the plate.
+        vaultDoor(doorway, 112);
+        vault(doorway);
+    });
     studio.item("file", [&] { folder(bench.at(-0.1, 0, -0.1).turned(-12)); });
     studio.item("blockYellow", [&] { keyBlock(crateTop.scaled(1.15), kYellow); });
     const Place leak = tank.at(1.2, 2.35, 0);

@@ -84,6 +84,19 @@ Place rackHinge(const Chamber& room) {
     return room.farWall(-kRackSize.x / 2).at(0, 0, -0.12);
 }
 
+/// Says where the niche is that it hid.
+Place rackSwungAside(const Chamber& room) {
+    wineRack(rackHinge(room).at(-1.8, 0, -0.55).turned(-16));
+
+    const Place passage = room.farWall(-0.22);
+    archway(passage.named("passage"), {0.95, 1.85, 7}, stone(0x948C80), brick());
+    passage.light({.position = {0.1, 0.5, 3.5}, .light = spectrum(0xFF5020) * 1.1F, .halo = 0.4F});
+    Place niche = room.farWall(0.74, 1.05);
+    recess(niche, {0.4, 0.5, 0.3}, stone(0x706860));
+    niche.box({-0.24, -0.05, -0.06}, {0.24, 0.004, 0.1}, stone());
+    return niche;
+}
+
 Chamber rackCloseUp(Studio& studio) {
     Chamber room = vaultedCellar(studio.origin());
     lever(room.farWall(1.25, 1.2));
@@ -150,6 +163,7 @@ PaintedView wineCellar() {
     drainGrate(grate.named("grate"));
     studio.paintBackground();
 
+    studio.replacement("rackOpen", "rack", [&] { rackSwungAside(room); });
     studio.item("wineBlue", [&] { wineBottle(tastingTable.at(-0.3, 0, -0.1), kBlue); });
     studio.item("wineYellow", [&] { wineBottle(crateTop.scaled(1.2), kYellow); });
     studio.item("blockGreen", [&] { keyBlock(grate.at(0.75, 0, 0.05).scaled(1.15), kGreen); });
@@ -170,14 +184,7 @@ PaintedView wineRackShut() {
 PaintedView wineRackOpen() {
     Studio studio(kBeforeTheRack);
     const Chamber room = rackCloseUp(studio);
-    wineRack(rackHinge(room).at(-1.8, 0, -0.55).turned(-16));
-
-    const Place passage = room.farWall(-0.22);
-    archway(passage.named("passage"), {0.95, 1.85, 7}, stone(0x948C80), brick());
-    passage.light({.position = {0.1, 0.5, 3.5}, .light = spectrum(0xFF5020) * 1.1F, .halo = 0.4F});
-    const Place niche = room.farWall(0.74, 1.05);
-    recess(niche, {0.4, 0.5, 0.3}, stone(0x706860));
-    niche.box({-0.24, -0.05, -0.06}, {0.24, 0.004, 0.1}, stone());
+    const Place niche = rackSwungAside(room);
     studio.paintBackground();
 
     studio.item("blockBlue", [&] { keyBlock(niche.at(0, 0, 0.08), kBlue); });

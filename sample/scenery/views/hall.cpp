@@ -147,10 +147,7 @@ PaintedView greatHall() {
                  studio.areaAround(room.farWall(-3.35, 0.5).at(0, 0, -0.25), 0.58, 0, 3.35));
 
     studio.item("letter", [&] { letter(tableTop.at(0.05, 0, -0.05).turned(-15)); });
-    studio.sprite("cellarOpen", [&] {
-        studio.stage().remove("cellarDoor");
-        doorAjar(cellarDoor);
-    });
+    studio.replacement("cellarOpen", "cellarDoor", [&] { doorAjar(cellarDoor); });
     studio.animation("pendulum", 16, [&](double phase) { pendulum(clock, phase); });
     studio.animation("cuckoo", 20, [&](double phase) { cuckoo(clock, phase); });
     return studio.finish();
@@ -211,8 +208,7 @@ PaintedView landing() {
     studio.paintBackground();
 
     studio.item("blockRed", [&] { keyBlock(pedestal.at(0, 0.95, 0).scaled(1.2), kRed); });
-    studio.sprite("lightning", [&] {
-        studio.stage().remove("window");
+    studio.replacement("lightning", "window", [&] {
         window(casement, 1.1, 1.9, painted(lightningSky()).glowing(5));
         casement.light({.position = {0, 0, -0.6}, .light = spectrum(0xC0D0FF) * 1.5F, .radius = 0});
     });
