@@ -96,6 +96,24 @@ TEST_F(WholePlay, EveryStepSurvivesASaveAndARestart) {
     expectEndWith("EndingRoll");
 }
 
+TEST_F(WholePlay, WhatWasOpenedCloseUpIsOpenFromAcrossTheRoom) {
+    constexpr Point kOnTheRack{300, 200};
+    constexpr Point kOnTheIronDoor{530, 180};
+    constexpr int kFramesToSettle = 5;
+    visitor.play(Step::Entrance, Step::Grate);
+    const Pixel rack = player.pixelAt(kOnTheRack);
+    visitor.play(Step::WineRack, Step::BoilerRoom);
+    const Pixel ironDoor = player.pixelAt(kOnTheIronDoor);
+    visitor.play(Step::KeyBlocks, Step::Dial);
+    restartFromASave();
+
+    player.frames(kFramesToSettle);
+    EXPECT_NE(player.pixelAt(kOnTheIronDoor), ironDoor);
+    visitor.walk({"back", "back"}, "C012");
+    player.frames(kFramesToSettle);
+    EXPECT_NE(player.pixelAt(kOnTheRack), rack);
+}
+
 TEST_F(WholePlay, TheSteamKills) {
     visitor.play(Step::Entrance, Step::KeyBlocks);
     visitor.walk({"back"}, "boil001");
