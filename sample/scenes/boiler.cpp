@@ -21,8 +21,6 @@ void paintDrum(Canvas& canvas, Box drum) {
     }
 }
 
-}  // namespace
-
 void paintPipe(Canvas& canvas, Box pipe) {
     paintShadow(canvas, rectangle(pipe), 8);
     canvas.fill(rectangle(pipe), upright(pipe, kCopper));
@@ -41,6 +39,8 @@ void paintValve(Canvas& canvas, Vec centre, double radius) {
     paintRing(canvas, centre, radius, radius / 5, kWarning);
     paintBall(canvas, centre, radius / 4, kBrass);
 }
+
+}  // namespace
 
 void paintGauge(Canvas& canvas, Vec centre, double radius, double reading) {
     const auto angle = [](double share) { return mix(140, 400, share); };

@@ -6,8 +6,6 @@
 
 namespace tolven::scenes {
 
-void paintPipe(Canvas& canvas, Box pipe);
-void paintValve(Canvas& canvas, Vec centre, double radius);
 /// `reading` runs from 0 to 1, and the last quarter of the scale is red.
 void paintGauge(Canvas& canvas, Vec centre, double radius, double reading);
 /// A brick wall, pipes up both sides and the boiler's riveted drum between them.

@@ -1,10 +1,12 @@
 #include "sounds/instruments.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "paint/easing.h"
 #include "paint/noise.h"
@@ -44,6 +46,23 @@ Sound ringing(double pitch, double lifetime) {
     });
 }
 
+/// One of the ways in which a struck thing rings.
+struct Partial {
+    double ratio;  ///< To the thing's pitch.
+    double strength;
+    double lifetime;
+};
+
+Sound struck(double pitch, std::initializer_list<Partial> partials) {
+    Sound sound;
+    for (const auto [ratio, strength, lifetime] : partials) {
+        if (pitch * ratio < kSampleRate / 2.0) {
+            sound.add(ringing(pitch * ratio, lifetime), 0, strength);
+        }
+    }
+    return sound.faded(0.002, sound.seconds() / 10);
+}
+
 Sound bowed(double seconds, double pitch) {
     return Sound::of(seconds, [pitch](double time) {
         const double ramp = 2 * fraction(pitch * time) - 1;
@@ -76,16 +95,6 @@ Sound friction(double seconds, double fromRate, double toRate, unsigned seed) {
         nextSlip = time + chance.between(0.88, 1.12) / rate;
         return chance.between(0.6, 1.4);
     });
-}
-
-Sound struck(double pitch, std::initializer_list<Partial> partials) {
-    Sound sound;
-    for (const auto [ratio, strength, lifetime] : partials) {
-        if (pitch * ratio < kSampleRate / 2.0) {
-            sound.add(ringing(pitch * ratio, lifetime), 0, strength);
-        }
-    }
-    return sound.faded(0.002, sound.seconds() / 10);
 }
 
 Sound musicBox(double pitch) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string_view>
 
 #include "sounds/sound.h"
@@ -18,15 +17,6 @@ Sound glide(double seconds, double from, double to);
 /// A train of ticks whose rate glides unsteadily: a hinge, a drawer or a stone that sticks and
 /// slips. It needs a band-pass to give it a body.
 Sound friction(double seconds, double fromRate, double toRate, unsigned seed);
-
-/// One of the ways in which a struck thing rings.
-struct Partial {
-    double ratio;  ///< To the thing's pitch.
-    double strength;
-    double lifetime;
-};
-
-Sound struck(double pitch, std::initializer_list<Partial> partials);
 
 using Instrument = Sound (*)(double pitch);
 

@@ -99,19 +99,20 @@ TEST_F(WholePlay, EveryStepSurvivesASaveAndARestart) {
 TEST_F(WholePlay, WhatWasOpenedCloseUpIsOpenFromAcrossTheRoom) {
     constexpr Point kOnTheRack{300, 200};
     constexpr Point kOnTheIronDoor{530, 180};
-    constexpr int kFramesToSettle = 5;
+    const auto seenAt = [&](Point point) {
+        player.frames(5);  // Until the mosaic is gone.
+        return player.pixelAt(point);
+    };
     visitor.play(Step::Entrance, Step::Grate);
-    const Pixel rack = player.pixelAt(kOnTheRack);
+    const Pixel rack = seenAt(kOnTheRack);
     visitor.play(Step::WineRack, Step::BoilerRoom);
-    const Pixel ironDoor = player.pixelAt(kOnTheIronDoor);
+    const Pixel ironDoor = seenAt(kOnTheIronDoor);
     visitor.play(Step::KeyBlocks, Step::Dial);
     restartFromASave();
 
-    player.frames(kFramesToSettle);
-    EXPECT_NE(player.pixelAt(kOnTheIronDoor), ironDoor);
+    EXPECT_NE(seenAt(kOnTheIronDoor), ironDoor);
     visitor.walk({"back", "back"}, "C012");
-    player.frames(kFramesToSettle);
-    EXPECT_NE(player.pixelAt(kOnTheRack), rack);
+    EXPECT_NE(seenAt(kOnTheRack), rack);
 }
 
 TEST_F(WholePlay, TheSteamKills) {

@@ -168,8 +168,8 @@ PaintedView boilerRoom() {
     studio.paintBackground();
 
     studio.replacement("ironDoorOpen", "ironDoor", [&] {
-        // Any wider, and it would hide the plate.
-        vaultDoor(doorway, 112);
+        // Less wide than close up, or it would hide the plate.
+        vaultDoor(doorway, 96);
         vault(doorway);
     });
     studio.item("file", [&] { folder(bench.at(-0.1, 0, -0.1).turned(-12)); });

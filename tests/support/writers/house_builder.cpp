@@ -52,17 +52,17 @@ HouseBuilder& HouseBuilder::line(FixedLine number, std::string_view text) {
     return *this;
 }
 
-const SpotBuilder& HouseBuilder::findSpot(std::string_view block, std::string_view spot) const {
-    return *locate(block, spot).spot;
-}
-
 int HouseBuilder::spotId(std::string_view block, std::string_view spot) const {
-    return locate(block, spot).id;
-}
-
-int HouseBuilder::reactionId(std::string_view block, std::string_view spot,
-                             int placeInChain) const {
-    return locate(block, spot).firstReactionId + placeInChain;
+    int id = 0;
+    for (const RoomBuilder& room : rooms_) {
+        for (const BlockBuilder& view : room.blocks()) {
+            for (const SpotBuilder& candidate : view.spots()) {
+                if (view.name() == block && candidate.name() == spot) return id;
+                ++id;
+            }
+        }
+    }
+    throw std::invalid_argument("no spot " + std::string(spot) + " in " + std::string(block));
 }
 
 void HouseBuilder::writeTo(GameFolder& folder) {
@@ -79,21 +79,6 @@ void HouseBuilder::writeTo(GameFolder& folder) {
 
     writeItems(folder);
     writeNames(folder);
-}
-
-HouseBuilder::SpotPlace HouseBuilder::locate(std::string_view block, std::string_view spot) const {
-    SpotPlace place;
-    for (const RoomBuilder& room : rooms_) {
-        for (const BlockBuilder& view : room.blocks()) {
-            for (const SpotBuilder& candidate : view.spots()) {
-                place.spot = &candidate;
-                if (view.name() == block && candidate.name() == spot) return place;
-                ++place.id;
-                place.firstReactionId += candidate.reactionCount();
-            }
-        }
-    }
-    throw std::invalid_argument("no spot " + std::string(spot) + " in " + std::string(block));
 }
 
 void HouseBuilder::writeItems(GameFolder& folder) {

@@ -39,17 +39,14 @@ public:
 
     // The numbers in the files; a new name gets a new one.
     int itemId(std::string_view name) { return names_.items.id(name); }
-    int eventId(std::string_view name) { return names_.events.id(name); }
     int roomId(std::string_view name) { return names_.rooms.id(name); }
     int blockId(std::string_view name) { return names_.blocks.id(name); }
     int traceId(std::string_view name) { return names_.traces.id(name); }
     int dialogueId(std::string_view text) { return names_.dialogue.id(text); }
 
-    // The game numbers spots and reactions as it reads them, so ask once the house is complete.
-    // These throw when there is no such spot.
-    const SpotBuilder& findSpot(std::string_view block, std::string_view spot) const;
+    /// The game numbers spots as it reads them, so ask once the house is complete. Throws when
+    /// there is no such spot.
     int spotId(std::string_view block, std::string_view spot) const;
-    int reactionId(std::string_view block, std::string_view spot, int placeInChain = 0) const;
 
     const HouseNames& names() const { return names_; }
     const std::list<RoomBuilder>& rooms() const { return rooms_; }
@@ -58,13 +55,6 @@ public:
     void writeTo(GameFolder& folder);
 
 private:
-    struct SpotPlace {
-        const SpotBuilder* spot = nullptr;
-        int id = 0;
-        int firstReactionId = 0;
-    };
-
-    SpotPlace locate(std::string_view block, std::string_view spot) const;
     void writeItems(GameFolder& folder);
     void writeNames(GameFolder& folder) const;
 

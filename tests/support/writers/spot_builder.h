@@ -33,8 +33,6 @@ public:
     const std::string& name() const { return name_; }
     const std::string& roomName() const { return room_; }
     Bounds bounds() const { return bounds_; }
-    bool isActive() const { return active_; }
-    int reactionCount() const { return static_cast<int>(reactions_.size()); }
     RecordWriter records() const;
 
 private:
