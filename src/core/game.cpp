@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/screen.h"
 #include "core/services.h"
@@ -131,6 +132,7 @@ void Game::searchForCd() {
     cdNotLocated_ = !locateCdDrive(kFirstDiscMark);
     screen->setDiscPromptShown(cdNotLocated_);
     if (!cdNotLocated_) return;
+    if (!std::exchange(cdAskedFor_, true)) logBadFile(kFirstDiscMark, "on no disc; waiting for it");
     discPrompt->show(false);
     if (discPrompt->poll() == DiscAnswer::Cancel) quit();
 }

@@ -170,6 +170,7 @@ private:
     bool running_ = false;
     bool dataNotLoaded_ = true;
     bool cdNotLocated_ = true;
+    bool cdAskedFor_ = false;
     bool endMovieDone_ = false;
     Drive cdDrive_;
     Point pointer_;

@@ -136,9 +136,10 @@ void ResourceLoader::loadDocumentPage(const std::string& name) {
 }
 
 void ResourceLoader::loadPuzzleResources(std::string_view spriteFile,
-                                         std::string_view animationFile) {
+                                         std::string_view animationFile, bool animated) {
     loadWholeFile(ResourceKind::SceneSprites, spriteFile, IfMissing::Log);
-    loadWholeFile(ResourceKind::SceneAnimations, animationFile, IfMissing::SayNothing);
+    loadWholeFile(ResourceKind::SceneAnimations, animationFile,
+                  animated ? IfMissing::Log : IfMissing::SayNothing);
 }
 
 std::optional<ResourceLoader::PictureFile> ResourceLoader::readDirectory(ResourceKind kind,

@@ -48,8 +48,9 @@ public:
     bool loadCommonDirectories();
     /// A picture of the open document.
     void loadDocumentPage(const std::string& name);
-    /// For the scene that has just started. Many scenes have no animation file.
-    void loadPuzzleResources(std::string_view spriteFile, std::string_view animationFile);
+    /// For the scene that has just started. One that is not `animated` needs no animation file.
+    void loadPuzzleResources(std::string_view spriteFile, std::string_view animationFile,
+                             bool animated);
 
     // The rooms (resource_loader_rooms.cpp).
 
@@ -93,6 +94,8 @@ private:
 
     static bool waitForDisc(const std::string& roomName);
     void loadRoomGraphics(const std::string& backgroundName);
+    static std::optional<Picture> readBlockPicture(const PictureFile& file,
+                                                   const std::string& name);
     void loadBlockSprites(const RoomBlock& block) const;
     void loadBlockAnimations(const RoomBlock& block) const;
 

@@ -48,8 +48,9 @@ bool ResourceLoader::loadRoomDirectories(const std::string& roomName) {
     }
 
     const auto read = [&](ResourceKind kind, const char* extension) {
-        return readDirectory(kind, game->cdDrive(), roomName + extension, IfMissing::SayNothing)
-            .value_or(PictureFile{});
+        const std::string fileName = roomName + extension;
+        return readDirectory(kind, game->cdDrive(), fileName, IfMissing::SayNothing)
+            .value_or(PictureFile{.path = dataPath(fileName)});
     };
     roomSprites_ = read(ResourceKind::RoomSprites, ".spr");
     roomAnimations_ = read(ResourceKind::RoomAnimations, ".can");
@@ -104,9 +105,18 @@ void ResourceLoader::loadRoomGraphics(const std::string& backgroundName) {
     loadBlockAnimations(*block);
 }
 
+/// A room may do without either file, so one is only missed when a block asks for its pictures.
+std::optional<Picture> ResourceLoader::readBlockPicture(const PictureFile& file,
+                                                        const std::string& name) {
+    if (!file.path.empty() && file.directory.empty()) {
+        logBadFile(file.path, "missing or empty, so there is no picture " + name);
+    }
+    return readRecord(file, name);
+}
+
 void ResourceLoader::loadBlockSprites(const RoomBlock& block) const {
     for (const auto& [name, entry] : block.sprites()) {
-        const auto picture = readRecord(roomSprites_, name);
+        const auto picture = readBlockPicture(roomSprites_, name);
         if (!picture) continue;
         DisplayObject& sprite = addBlockObject(LayerKey::Sprites, name, entry, *picture);
         sprite.setSlideDirection(static_cast<SlideDirection>(entry.slideDirection));
@@ -118,7 +128,7 @@ void ResourceLoader::loadBlockAnimations(const RoomBlock& block) const {
     const RoomBlockState* state = heroState->findBlockState();
     for (const auto& [name, entry] : block.animations()) {
         if (state && state->isSpriteMarked(name)) continue;
-        const auto picture = readRecord(roomAnimations_, name);
+        const auto picture = readBlockPicture(roomAnimations_, name);
         if (!picture) continue;
         DisplayObject& animation = addBlockObject(LayerKey::Animations, name, entry, *picture);
         animation.setNotifyAtEnd(entry.removeAtEnd);

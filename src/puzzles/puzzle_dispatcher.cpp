@@ -145,7 +145,8 @@ void PuzzleDispatcher::start(const std::string& name) {
     scene_ = entry.create();
     if (kind_ == PuzzleKind::AxeDodge) lastActionStep_ = now();
     if (isActionScene(kind_)) screen->setSceneHidesCursor(true);
-    resourceLoader->loadPuzzleResources(entry.spriteFile, entry.animationFile);
+    const bool animated = kind_ == PuzzleKind::WineRack || isActionScene(kind_);
+    resourceLoader->loadPuzzleResources(entry.spriteFile, entry.animationFile, animated);
 }
 
 void PuzzleDispatcher::update() {
