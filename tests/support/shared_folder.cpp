@@ -27,6 +27,13 @@ void SharedFolder::erase(std::string_view path) {
     files_.erase(keyOf(path));
 }
 
+std::vector<std::string> SharedFolder::paths() const {
+    std::vector<std::string> paths;
+    paths.reserve(files_.size());
+    for (const auto& [key, file] : files_) paths.push_back(file.path);
+    return paths;
+}
+
 GameFolder SharedFolder::toGameFolder() const {
     GameFolder folder;
     for (const auto& [key, file] : files_) folder[file.path] = *file.bytes;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "writers/game_folder.h"
 
@@ -24,6 +25,7 @@ public:
     void put(std::string_view path, std::string bytes);
     void erase(std::string_view path);
 
+    std::vector<std::string> paths() const;
     /// A copy of everything.
     GameFolder toGameFolder() const;
 
