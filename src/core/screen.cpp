@@ -56,7 +56,8 @@ void Screen::render() {
     present();
 }
 
-void Screen::drawFrontScreen() const {
+void Screen::drawFrontScreen() {
+    endMosaicTransition();  // Unseen it would never end, and keep the cursor away for as long.
     if (flags_.darkRoom) return;  // It would be covered; drawDarkRoom draws it.
     if (game->menuScreensActive()) menuScreenManager->draw();
     else documentViewer->draw();
@@ -97,9 +98,13 @@ void Screen::stepMosaicTransition() {
         drawMosaicOfOldView();
         ++mosaicFrameCount_;
     } else {
-        mosaicFrameCount_ = 0;
-        blockers_.mosaicTransition = false;
+        endMosaicTransition();
     }
+}
+
+void Screen::endMosaicTransition() {
+    mosaicFrameCount_ = 0;
+    blockers_.mosaicTransition = false;
 }
 
 /// The dimmed room covers whatever lay over the room view, so all that is drawn again after it.
@@ -132,7 +137,8 @@ bool Screen::buttonsLieOverRoom() const {
 
 void Screen::drawCursor() const {
     // The beam falls on the room alone, so it cannot show the way to a button.
-    const bool beamIsCursor = flags_.flashlightLit && !buttonsLieOverRoom();
+    const bool pointsIntoRoom = game->pointerPosition().y < kRoomViewSize.height;
+    const bool beamIsCursor = flags_.flashlightLit && pointsIntoRoom && !buttonsLieOverRoom();
     if (discPromptShown_) cursorManager->drawArrow();  // Its buttons need it, come what may.
     else if (!blockers_.any()) cursorManager->draw(beamIsCursor);
     else if (messageBoxManager->isVisible() && flags_.flashlightLit) cursorManager->drawLight();

@@ -95,11 +95,12 @@ private:
 
     bool buttonsLieOverRoom() const;
 
-    void drawFrontScreen() const;
+    void drawFrontScreen();
     void drawPlayScreen();
     void drawLayer(Layer& layer) const;
     void drawBackdrop();
     void stepMosaicTransition();
+    void endMosaicTransition();
     void drawDarkRoom() const;
     void drawCountdown() const;
     void drawCursor() const;
