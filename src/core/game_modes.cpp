@@ -93,6 +93,7 @@ void Game::enterPuzzleMode() {
 
 void Game::leavePuzzleMode() {
     cursorManager->reset();
+    if (hasItemInHand()) emptyHand();  // Or it would stay there unseen, and fit nowhere.
     play_.mode = GameMode::RoomPlay;
     play_.sceneActive = false;
 }

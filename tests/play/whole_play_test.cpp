@@ -215,6 +215,16 @@ TEST_F(WholePlay, ACuriousPlayerIsAnsweredEverywhereAndLetInNowhereEarly) {
     expectEndWith("EndingRoll");
 }
 
+TEST_F(WholePlay, CandlesBroughtASecondTimeDoNotStayInTheHand) {
+    visitor.play(Step::Entrance, Step::Doll);
+    visitor.walk({"back", "altar"}, "Pray09");
+    visitor.use("ICandle(All)", "holders");
+    visitor.scenes().leave(PuzzleKind::Candles);
+    visitor.use("ICandle(All)", "holders");
+    visitor.solve(PuzzleKind::Candles);
+    EXPECT_NO_THROW(visitor.take("cross"));
+}
+
 TEST_F(WholePlay, WhatIsDroppedCanBeFetchedAgainAfterARestart) {
     visitor.play(Step::Entrance, Step::Candles);
     for (const char* item : {"IKey", "IWine(Red)", "Iblock1", "ICross"}) visitor.drop(item);
