@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kBoutsPerVisit = 4;
 constexpr int kLongestBout = 2000;
-constexpr int kVisitsPerWin = 5;
+constexpr int kVisitsPerWin = 4;
 constexpr std::uint32_t kTimeToWinMs = 30'000;
 
 struct Run {

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/screen.h"
 #include "media/input_devices.h"
+#include "ui/cursor_manager.h"
 #include "ui/interface_bar.h"
 #include "ui/message_box_manager.h"
 
@@ -64,8 +65,8 @@ bool SoberPlayer::roomIsFree() const {
     const BagAnimation& bag = interfaceBar->bagAnimation();
     return !game->menuScreensActive() && game->mode() == GameMode::RoomPlay &&
            !game->rectContinuationPending() && !game->delayStarted() && !game->hasItemInHand() &&
-           !bag.isOpen() && !bag.isPlaying() && !messageBoxManager->showsDialogue() &&
-           game->pointerPosition() == place::kNowhere;
+           !cursorManager->isHolding() && !bag.isOpen() && !bag.isPlaying() &&
+           !messageBoxManager->showsDialogue() && game->pointerPosition() == place::kNowhere;
 }
 
 bool SoberPlayer::leaveMenus() {
@@ -83,6 +84,9 @@ void SoberPlayer::backOut() {
     }
     switch (game->mode()) {
     case GameMode::RoomPlay:
+        if (game->hasItemInHand() != cursorManager->isHolding()) {
+            throw std::runtime_error("the cursor lies about the hand in " + player_.block());
+        }
         if (game->hasItemInHand()) player_.rightClick();
         break;
     case GameMode::Confirm:
