@@ -109,6 +109,8 @@ TEST_F(Cursor, ButtonsAreFoundWithTheArrowWhileTheFlashlightIsLit) {
     EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "in the menu";
 
     player.backToGame();
+    EXPECT_THAT(watchArrow(2), isTheNormalArrow()) << "on the bar";
+    player.pointAt(kScreenCentre);
     EXPECT_THAT(watchArrow(1), ElementsAre(-1));
 }
 
