@@ -4,16 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/game.h"
 #include "core/shell.h"
 #include "platform/code_page.h"
 #include "play/sample_house.h"
@@ -27,7 +26,14 @@ constexpr int kShares = 4;
 
 enum class Damage { TakenAway, Emptied, CutShort };
 
-struct Table {
+constexpr std::pair<Damage, const char*> kDamages[] = {
+    {Damage::TakenAway, " taken away"},
+    {Damage::Emptied, " emptied"},
+    {Damage::CutShort, " cut short"},
+};
+
+/// A fresh machine with the sample on it, and those who play there.
+struct Desk {
     TestPlatform machine{SampleHouse::get().folder()};
     Player player{machine};
     Visitor visitor{player, machine};
@@ -36,56 +42,55 @@ struct Table {
 /// A short stretch of play.
 struct Outing {
     Step from;
-    std::function<void(Table&)> play;
+    std::function<void(Desk&)> play;
 };
 
-void runOutOfTime(Table& table) {
-    table.machine.clock().advance(120'001);
-    table.player.passes(2);
+void runOutOfTime(Desk& desk) {
+    desk.machine.clock().advance(120'001);
+    desk.player.passes(2);
 }
 
 /// To the files that the shortest way through the house does not need.
 const Outing kDetours[] = {
     {Step::Entrance,
-     [](Table& table) {
-         table.visitor.walk({"clock", "back", "frontDoor"}, "h20");
-         table.player.pointAt(place::kNowhere);
-         table.player.pointAt(SampleHouse::get().middleOf("h20", "mirror"));
-         table.player.wait(1600);
-         table.visitor.touch("mirror");
-         table.player.openBag();
-         table.player.pointAt(place::kUse);
-         table.machine.mouse().press();
-         table.player.passes();
-         table.machine.mouse().release();
-         table.player.pointAt(
-             place::kView);  // A button that is reached with the click has its own sound.
+     [](Desk& desk) {
+         desk.visitor.walk({"clock", "back", "frontDoor"}, "h20");
+         desk.player.pointAt(place::kNowhere);
+         desk.player.pointAt(SampleHouse::get().middleOf("h20", "mirror"));
+         desk.player.wait(1600);
+         desk.visitor.touch("mirror");
+         // A button of the bag has a sound of its own for a click that comes sliding onto it.
+         desk.player.openBag();
+         desk.machine.mouse().press();
+         desk.player.passes();
+         desk.machine.mouse().release();
+         desk.player.pointAt(place::kView);
      }},
     {Step::Doll,
-     [](Table& table) {
-         table.visitor.walk({"stairs", "window", "chapelDoor", "glass"}, "pray1");
+     [](Desk& desk) {
+         desk.visitor.walk({"stairs", "window", "chapelDoor", "glass"}, "pray1");
      }},
     {Step::WineRack,
-     [](Table& table) {
-         table.visitor.walk({"rack", "rack"}, "C055");
-         table.visitor.scenes().carry(place::shelfBottle(Hue::Red), place::rackPlace(1));
-         table.player.click();
+     [](Desk& desk) {
+         desk.visitor.walk({"rack", "rack"}, "C055");
+         desk.visitor.scenes().carry(place::shelfBottle(Hue::Red), place::rackPlace(1));
+         desk.player.click();
      }},
     {Step::Dial, runOutOfTime},
     {Step::Keypad,
-     [](Table& table) {
-         table.visitor.walk({"passage", "keypad"}, "Exr0012");
-         table.player.click(place::kKeypadEnter);
+     [](Desk& desk) {
+         desk.visitor.walk({"passage", "keypad"}, "Exr0012");
+         desk.player.click(place::kKeypadEnter);
      }},
     {Step::Axe,
-     [](Table& table) {
-         table.visitor.touch("ahead");
-         table.visitor.scenes().lose(PuzzleKind::AxeDodge);
+     [](Desk& desk) {
+         desk.visitor.touch("ahead");
+         desk.visitor.scenes().lose(PuzzleKind::AxeDodge);
      }},
     {Step::Duel,
-     [](Table& table) {
-         table.visitor.touch("gunman");
-         table.visitor.scenes().lose(PuzzleKind::Shootout);
+     [](Desk& desk) {
+         desk.visitor.touch("gunman");
+         desk.visitor.scenes().lose(PuzzleKind::Shootout);
      }},
     {Step::Altar, runOutOfTime},
 };
@@ -95,9 +100,9 @@ std::string fileName(const std::string& path) {
     return SharedFolder::keyOf(path.substr(path.rfind('/') + 1));
 }
 
-void goOn(const Outing& outing, Table& table) {
-    SavedSteps::get().resume(outing.from, table.player, table.machine);
-    outing.play(table);
+void goOn(const Outing& outing, Desk& desk) {
+    SavedSteps::get().resume(outing.from, desk.player, desk.machine);
+    outing.play(desk);
 }
 
 /// For each file, the first outing on which the game reads it.
@@ -105,20 +110,20 @@ std::map<std::string, Outing> rehearse() {
     const SavedSteps& steps = SavedSteps::get();
     std::map<std::string, Outing> outings;
     const auto tryOut = [&](const Outing& outing) {
-        Table table;
-        table.player.launch();
-        goOn(outing, table);
-        for (const std::string& path : table.machine.files().opened) {
+        Desk desk;
+        desk.player.launch();
+        goOn(outing, desk);
+        for (const std::string& path : desk.machine.files().opened) {
             outings.try_emplace(fileName(path), outing);
         }
     };
 
-    const auto stay = [](Table&) {};
+    const auto stay = [](Desk&) {};
     for (int step = 0; step < kStepCount; ++step) tryOut({static_cast<Step>(step), stay});
     for (const Outing& detour : kDetours) tryOut(detour);
     for (int number = 0; number < kStepCount; ++number) {
         const auto step = static_cast<Step>(number);
-        const Outing outing{step, [step](Table& table) { table.visitor.play(step); }};
+        const Outing outing{step, [step](Desk& desk) { desk.visitor.play(step); }};
         for (const std::string& path : steps.filesReadIn(step)) {
             outings.try_emplace(fileName(path), outing);
         }
@@ -151,8 +156,8 @@ std::string complaintsOf(TestPlatform& machine) {
 }
 
 void playDamaged(const std::vector<std::string>& copies, Damage damage, const Outing& outing) {
-    Table table;
-    TestFiles& files = table.machine.files();
+    Desk desk;
+    TestFiles& files = desk.machine.files();
     const std::string& bytes = SampleHouse::get().file(copies.front());
     for (const std::string& path : copies) {
         if (damage == Damage::TakenAway) files.erase(path);
@@ -160,28 +165,27 @@ void playDamaged(const std::vector<std::string>& copies, Damage damage, const Ou
     }
     // Only the disc prompt asks this often. The player brings it a better disc.
     constexpr int kManyRequests = 100;
-    table.machine.mouse().onRead = [&] {
+    desk.machine.mouse().onRead = [&] {
         if (files.missing.size() < kManyRequests) return;
         files.put(copies.front(), bytes);
         files.missing.clear();
     };
 
-    if (table.player.launch()) {
-        table.player.passes(kManyRequests);
+    if (desk.player.launch()) {
+        desk.player.passes(kManyRequests);
         try {
-            goOn(outing, table);
-        } catch (const std::exception& detour) {
-            // The story may be broken, but the game must not be.
-            testing::Test::RecordProperty(copies.front(), detour.what());
+            goOn(outing, desk);
+        } catch (const std::exception&) {
+            // The story may be broken; the game must not be.
         }
-        EXPECT_NO_THROW(SoberPlayer(table.player, table.machine).recoverAndVisitMenu());
+        EXPECT_NO_THROW(SoberPlayer(desk.player, desk.machine).recoverAndVisitMenu());
     } else {
-        table.player.closeProgram();
-        table.machine.restart();
-        EXPECT_EQ(runProgram(table.machine), EXIT_FAILURE);
+        desk.player.closeProgram();
+        desk.machine.restart();
+        EXPECT_EQ(runProgram(desk.machine), EXIT_FAILURE);
     }
     if (canBeNoticed(copies.front(), damage)) {
-        EXPECT_THAT(complaintsOf(table.machine),
+        EXPECT_THAT(complaintsOf(desk.machine),
                     testing::HasSubstr('\\' + fileName(copies.front())));
     }
 }
@@ -202,8 +206,8 @@ TEST_P(DamagedSample, IsReportedAndTheGameGoesOnOrEnds) {
             ADD_FAILURE() << "no outing reads " << name;
             continue;
         }
-        for (const Damage damage : {Damage::TakenAway, Damage::Emptied, Damage::CutShort}) {
-            SCOPED_TRACE(name + ", damage " + std::to_string(static_cast<int>(damage)));
+        for (const auto& [damage, how] : kDamages) {
+            SCOPED_TRACE(name + how);
             playDamaged(copies, damage, outings.at(name));
         }
     }
