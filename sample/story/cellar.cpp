@@ -11,7 +11,6 @@ void tellStoreroom(const Telling& telling) {
     Setting store(telling, kStoreroom);
     store.block().dark();
 
-    // No question: while the flashlight is lit, the bar shows no cursor to answer it with.
     store.sprite("wineViolet");
     SpotBuilder& bottle = store.spot("wineViolet");
     bottle.take("IWine(Violet)", "wineViolet")
