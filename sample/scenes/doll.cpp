@@ -32,7 +32,7 @@ constexpr Size kButtonSize{34, 30};
 constexpr Bounds kLeaveStrip{195, 340, 472, 385};
 
 constexpr Tint kPorcelain = rgb(0xEEDCCA);
-constexpr Tint kHair = rgb(0x5A3018);
+constexpr Tint kHair = rgb(0x38241A);
 constexpr Tint kLashes = rgb(0x2A1610);
 constexpr Vec kFace{317, 146};
 
@@ -54,7 +54,7 @@ void paintAlcove(Canvas& canvas) {
         for (const double x : {66 - 24.0 * fold, 546 + 24.0 * fold}) {
             const Box cloth{x, 0, 28, 385};
             paintShadow(canvas, rectangle(cloth), 6);
-            canvas.fill(rectangle(cloth), upright(cloth, rgb(0x661622)));
+            canvas.fill(rectangle(cloth), upright(cloth, rgb(0x482468)));
         }
     }
 }
@@ -62,7 +62,7 @@ void paintAlcove(Canvas& canvas) {
 void paintDress(Canvas& canvas) {
     const Shape dress = blob({{176, 420}, {200, 316}, {317, 270}, {440, 316}, {470, 420}});
     paintShadow(canvas, dress, 14);
-    canvas.fill(dress, radial({290, 300}, 190, rgb(0x3E4C80), rgb(0x141830)));
+    canvas.fill(dress, radial({290, 300}, 190, rgb(0xA82838), rgb(0x400C16)));
     for (int frill = -6; frill <= 6; ++frill) {
         const Vec tip = Vec{kFace.x, 190} + polar(124, 90 + frill * 7.5);
         canvas.line(mix(kFace, tip, 0.7), tip, kIvory.lit(0.45), 19);

@@ -131,8 +131,10 @@ void paintExitSign(Canvas& canvas, Box box) {
     paintShadow(canvas, rectangle(box), 3);
     paintTimber(canvas, box, kOak.lit(0.45));
     canvas.stroke(rounded(box.inset(3), 2), sheen(box, kBrass), 1.2);
+    if (box.width > 100) return paintLabel(canvas, "나가기  Leave", box.centre(), 14, kIvory);
     const bool narrow = box.width < 60;
-    paintLabel(canvas, "나가기", box.centre(), narrow ? 12 : 15, kIvory);
+    paintLabel(canvas, "나가기", box.centre() - Vec{0, 6}, narrow ? 12 : 14, kIvory);
+    paintLabel(canvas, "Leave", box.centre() + Vec{0, 8}, 10, kIvory);
 }
 
 void paintHint(Canvas& canvas, std::string_view text, Vec centre) {
