@@ -136,7 +136,7 @@ Place vault(const Place& doorway) {
               (pipe % 2 ? copper() : iron()).shaded(0.6F));
     }
     valveWheel(back.at(0.25, 0.55, -0.3), 0.15);
-    const Place ledge = back.at(0, 1.05, -0.15);
+    Place ledge = back.at(0, 1.05, -0.15);
     shelf(ledge, 1.5, 0.45, wood(kOak));
     ledge.at(-0.25, 0, -0.25).block({0.3, 0.05, 0.26}, cloth(0x303868));
     doorway.light({.position = {0, 2, 0.2}, .light = spectrum(0xFFA070) * 0.8F});
