@@ -27,7 +27,7 @@ struct Cobweb {
 void paintCobweb(Canvas& canvas, const Cobweb& web);
 
 /// Darkens the corner of a room view where the game writes its countdown, in a red that is lost on
-/// anything but black. The hero can wander anywhere while the steam escapes.
+/// anything but black. It shows as a stain, so it is only for the boiler room.
 void shadeCountdownCorner(Canvas& view);
 
 }  // namespace tolven

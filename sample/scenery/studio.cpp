@@ -84,7 +84,7 @@ Studio::Take Studio::rehearse(const Change& change) {
 
 Canvas Studio::painted(const Stage& stage, Bounds area) const {
     Canvas canvas = paintStage(stage, camera_, area);
-    {
+    if (countdownExpected_) {
         const auto inView = canvas.scope().move(vecOf(area.topLeft()) * -1);
         shadeCountdownCorner(canvas);
     }

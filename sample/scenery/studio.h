@@ -31,6 +31,8 @@ public:
     void paintBackground();
     /// The engine draws a dark room's sprites whole, so from now on they have no clear pixels.
     void paintForDarkRoom() { spritesKeyed_ = false; }
+    /// From now on the corner in which the game writes a countdown lies in shadow.
+    void paintForCountdown() { countdownExpected_ = true; }
 
     /// A sprite that shows something else in place of a thing. The stage is put back afterwards.
     void replacement(std::string_view name, std::string_view thing, const Change& change);
@@ -71,6 +73,7 @@ private:
     Camera camera_;
     Canvas scene_;
     bool spritesKeyed_ = true;
+    bool countdownExpected_ = false;
     PaintedView view_;
 };
 

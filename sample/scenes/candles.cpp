@@ -1,6 +1,5 @@
 #include <string>
 
-#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"
@@ -128,7 +127,6 @@ Canvas background() {
     for (const Holder& holder : kHolders) paintHolder(canvas, holder);
     paintCandleBox(canvas);
     lightFrom(canvas, {345, 215}, 420);
-    shadeCountdownCorner(canvas);
     for (const Holder& holder : kHolders) {
         paintNumber(canvas, holder.foot() - Vec{0, 1}, holder.number);
     }

@@ -1,4 +1,3 @@
-#include "paint/motifs.h"
 #include "paint/palette.h"
 #include "scenes/props.h"
 #include "scenes/scene_pictures.h"
@@ -187,7 +186,6 @@ Canvas eyelessDoll() {
     paintFringe(canvas);
     paintPlate(canvas, {131, 232, 45, 140}, kIron.lit(0.8));
     lightFrom(canvas, {300, 170}, 400);
-    shadeCountdownCorner(canvas);
     paintExitSign(canvas, takingClicks(kLeaveStrip).inset(4));
     paintHint(canvas, "세 눈을", {66, 290});
     paintHint(canvas, "모두 감긴다", {66, 314});

@@ -54,7 +54,6 @@ Canvas background() {
     paintCasing(canvas);
     paintCobweb(canvas, {{456, 0}, 80, 90});
     lightFrom(canvas, {300, 170}, 380);
-    shadeCountdownCorner(canvas);
 
     for (const auto& [label, area] : kDigitKeys) {
         paintKey(canvas, underCursorTip(area), label, 16, kIvory);

@@ -165,6 +165,7 @@ PaintedView boilerRoom() {
     bench.at(0.42, 0, 0.1).block({0.32, 0.14, 0.18}, iron(0x9C3C30));
     bottle(bench.at(-0.5, 0, 0.15), glazed(0x584020));
     const Place crateTop = crate(room.floor(1.05, 4.3).turned(18), {0.6, 0.45, 0.55});
+    studio.paintForCountdown();
     studio.paintBackground();
 
     studio.replacement("ironDoorOpen", "ironDoor", [&] {
@@ -186,6 +187,7 @@ PaintedView boilerRoom() {
 PaintedView vaultShut() {
     Studio studio(kBeforeTheVault);
     vaultDoor(beforeTheVault(studio).farWall(0), 0);
+    studio.paintForCountdown();
     studio.paintBackground();
     return studio.finish();
 }
@@ -195,6 +197,7 @@ PaintedView vaultOpen() {
     const Place doorway = beforeTheVault(studio).farWall(0);
     vaultDoor(doorway, 140);
     const Place ledge = vault(doorway);
+    studio.paintForCountdown();
     studio.paintBackground();
 
     studio.item("ruby", [&] { ruby(ledge.at(-0.25, 0.17, -0.27).scaled(1.5)); });
