@@ -33,7 +33,8 @@ void tellSteelDoor(const Telling& telling) {
 
 void tellTunnel(const Telling& telling) {
     telling.house.event("axe").scene("action0");
-    telling.house.line(FixedLine::AttackSurvived, "태엽 풀리는 소리와 함께/인형의 움직임이 멎었다.");
+    telling.house.line(FixedLine::AttackSurvived,
+                       "태엽 풀리는 소리와 함께/인형의 움직임이 멎었다.");
 
     Setting tunnel(telling, kTunnel);
     tunnel.animation("torch").loops().slowedBy(1);
