@@ -171,6 +171,11 @@ void Screen::captureLayersToComposition() {
     for (auto& [key, layer] : layers_) layer.drawToComposition();
 }
 
+void Screen::startMosaicTransition() {
+    mosaicFrameCount_ = 0;
+    blockers_.mosaicTransition = true;
+}
+
 void Screen::setBackdropLevel(int level) {
     flags_.backdropLevel = level;
     if (backdropOn()) flags_.backdropPending = true;

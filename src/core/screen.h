@@ -29,7 +29,8 @@ public:
 
     /// Keeps the view as it is now, for the mosaic to dissolve.
     void captureLayersToComposition();
-    void startMosaicTransition() { blockers_.mosaicTransition = true; }
+    /// Also after one that was cut short, the old view lingers for two frames.
+    void startMosaicTransition();
     bool mosaicRunning() const { return blockers_.mosaicTransition; }
     /// Freezes and dims the room view, until the level is kBackdropOff again.
     void setBackdropLevel(int level);

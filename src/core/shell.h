@@ -10,7 +10,7 @@ namespace tolven {
 /// The whole program on the given machine. Answers its exit status.
 int runProgram(Platform& machine);
 
-/// The window, then the devices. False after the first failure, which the player has been told of.
+/// The window, then the devices. False after the first failure; a device's is shown to the player.
 bool openWindowAndMedia();
 
 /// Handles at most one waiting window message.

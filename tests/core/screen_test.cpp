@@ -123,6 +123,20 @@ TEST_F(Frame, TheOldViewLingersForTwoFramesOnlyOnAPlainMoveWithinARoom) {
     }
 }
 
+TEST_F(Frame, AMoveLingersForTwoFramesAlsoAfterOneThatAFilmCutShort) {
+    hall.spot("door", kDoor).go("h20").pausesAfterwards(60).then().run("film");
+    house.event("film").movie("Aura");
+    house.room("H").block("h20").spot("back", kDoor).go("h19");
+    play();
+
+    player.click(kDoor);
+    player.frames(3);
+    player.click(kDoor);
+    int lingered = 0;
+    while (lingered < 10 && showsSome(kPlainBackground)) ++lingered;
+    EXPECT_EQ(lingered, 2);
+}
+
 TEST_F(Frame, ADarkRoomShowsOnlyWhereTheBeamFalls) {
     constexpr Point kInTheBeam{320, 220};
     hall.dark().spot("door", kDoor).go("h20");
