@@ -46,8 +46,8 @@ SceneResult CandlePuzzle::update() {
     if (layout_.exit.contains(game->pointerPosition())) {
         if (inputDevices->leftClicked() || inputDevices->rightClicked()) return SceneResult::Left;
         cursorManager->setKind(CursorKind::GoBack);
-    } else if (held_ && inputDevices->rightClicked()) {
-        letGo();
+    } else if (inputDevices->rightClicked()) {
+        if (held_) letGo();
     } else if (const auto slot = spotAt(layout_.slots, game->pointerPosition())) {
         pointAtSlot(*slot);
     } else if (const auto holder = spotAt(layout_.holders, game->pointerPosition())) {

@@ -142,6 +142,7 @@ void PuzzleDispatcher::start(const std::string& name) {
     if (kind_ == PuzzleKind::None) return closeScene();
 
     const SceneEntry& entry = *std::ranges::find(kScenes, kind_, &SceneEntry::kind);
+    destroyScene();
     scene_ = entry.create();
     if (kind_ == PuzzleKind::AxeDodge) lastActionStep_ = now();
     if (isActionScene(kind_)) screen->setSceneHidesCursor(true);

@@ -96,10 +96,11 @@ SceneResult WineRackPuzzle::update() {
     pictures_.sprite(kShelfOutline).setVisible(false);
     cursorManager->setKind(CursorKind::Arrow);
 
+    const auto place = placeUnderPointer();
+    // A bottle sent back to the shelf is offered from there only in the next pass.
+    if (!place && !held_) pointAtShelf();
     if (held_ && inputDevices->rightClicked()) returnBottle();
-    if (const auto place = placeUnderPointer()) return pointAtPlace(*place);
-    if (!held_) pointAtShelf();
-    return SceneResult::GoOn;
+    return place ? pointAtPlace(*place) : SceneResult::GoOn;
 }
 
 std::optional<std::size_t> WineRackPuzzle::placeUnderPointer() {

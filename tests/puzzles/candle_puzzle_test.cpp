@@ -19,6 +19,8 @@ TEST_F(Candles, ACandleGoesFromItsSlotToAnyFreeHolderAndBack) {
     enter(PuzzleKind::Candles);
     player.pointAt(candle(Hue::Red));
     EXPECT_EQ(cursor(), CursorKind::Take);
+    player.rightClick();  // Not heeded with empty hands.
+    EXPECT_EQ(cursor(), CursorKind::Arrow);
     player.click();
     player.click(candle(Hue::Green));
     EXPECT_TRUE(holds("IRedCandle"));

@@ -54,6 +54,14 @@ TEST_F(WineRack, ABottleSlidesInAndOutOneFrameAtATime) {
     EXPECT_THAT(heard(), ElementsAre("Eclick", "Ebottlein", "Ebottleout"));
 }
 
+TEST_F(WineRack, ABottleSentBackFromTheShelfIsOfferedOnlyInTheNextPass) {
+    player.click(shelfBottle(Hue::Red));
+    player.rightClick();
+    EXPECT_EQ(cursor(), CursorKind::Arrow);
+    EXPECT_FALSE(holds("REDWINE0"));
+    EXPECT_EQ(cursor(), CursorKind::Take);
+}
+
 TEST_F(WineRack, BottlesPutDownInQuickSuccessionAllShow) {
     put(Hue::Red, 1);
     player.frames();
