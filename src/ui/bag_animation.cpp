@@ -47,9 +47,9 @@ void BagAnimation::stepOpening() {
 }
 
 void BagAnimation::stepClosing() {
-    messageBoxManager->hide();
     if (frame_ > 0) {
         --frame_;
+        messageBoxManager->hide();
         return;
     }
     game->resumeRoomPlay();

@@ -38,6 +38,9 @@ constexpr std::array<std::string_view, ItemWindow::kSlotCount + 1> kGauges = {
 };
 constexpr Point kGaugePosition{312, 80};
 
+constexpr std::string_view kPointSound = "inter2";
+constexpr std::string_view kPressSound = "inter1";
+
 std::optional<Point> positionOfSprite(std::string_view name) {
     if (name == kWindow.name) return kWindow.position;
     for (const auto& button : kButtons) {
@@ -102,11 +105,11 @@ void ItemWindow::update() {
             onButton(*action);
             inputDevices->mouse().clearClicks();
         }
-        pointAt(action, "inter1");
+        pointAt(action, kPressSound);
     } else if (inputDevices->rightClicked()) {
         onRightClick();
     } else {
-        pointAt(action, "inter2");
+        pointAt(action, kPointSound);
     }
 }
 

@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kFlashlight = "IFlash(on)";
 constexpr std::string_view kHolyCreature = "IHolyCreature";
 constexpr int kHolyCreatureMade = 107;
+constexpr const char* kHolyCreatureMovie = "Aura";
 
 Placement placeOfCurrentOffer() {
     Placement place;
@@ -37,7 +38,7 @@ Placement placeOfCurrentOffer() {
 void awakenHolyCreature() {
     heroState->setTrace(kHolyCreatureMade, true);
     interfaceBar->toggleBag();
-    eventRunner->playMovie("Aura");
+    eventRunner->playMovie(kHolyCreatureMovie);
 }
 
 }  // namespace
