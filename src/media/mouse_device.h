@@ -5,6 +5,9 @@
 
 namespace tolven {
 
+/// Where a cursor of 32 by 32 pixels lies in the middle of the screen.
+constexpr Point kPointerStart{304, 224};
+
 /// The pointer's place on the screen and the state of the two buttons. A click is a release, and is
 /// seen for one poll.
 class MouseDevice {
@@ -35,7 +38,7 @@ private:
     void advanceButtons();
 
     bool acquired_ = false;
-    Point position_{304, 224};
+    Point position_ = kPointerStart;
     bool leftHeld_ = false;
     bool rightHeld_ = false;
     bool clicksSuppressed_ = false;

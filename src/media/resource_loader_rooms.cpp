@@ -1,5 +1,8 @@
 #include "media/resource_loader.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "core/game.h"
@@ -33,9 +36,11 @@ DisplayObject& addBlockObject(LayerKey layer, const std::string& name, const Ite
 }  // namespace
 
 bool ResourceLoader::isDiscTwoRoom(const std::string& roomName) {
-    return roomName == "UD지하진입로1"_cp949 || roomName == "UD지하통로1"_cp949 ||
-           roomName == "UD자하통로2"_cp949 || roomName == "UD지하제단"_cp949 ||
-           roomName == "B3지하동굴통로"_cp949;
+    // As the scenario spells them, the third too.
+    const std::string_view discTwoRooms[] = {"UD지하진입로1"_cp949, "UD지하통로1"_cp949,
+                                             "UD자하통로2"_cp949, "UD지하제단"_cp949,
+                                             "B3지하동굴통로"_cp949};
+    return std::ranges::find(discTwoRooms, roomName) != std::end(discTwoRooms);
 }
 
 bool ResourceLoader::loadRoomDirectories(const std::string& roomName) {

@@ -18,6 +18,8 @@ constexpr int kCells = kWidth * kHeight;
 constexpr int kFramesPerDrop = 15;
 constexpr int kDropRadius = 96;
 constexpr int kDropDepth = 14400;
+/// Brings a drop's raised cosine times its depth down to heights of water: 3599 at its centre.
+constexpr int kDropScaleShift = 19;
 constexpr int kDampingShift = 4;
 constexpr int kRefractionShift = 3;
 
@@ -69,7 +71,8 @@ void Ripple::dropRipple(Point centre) {
             const auto angle =
                 static_cast<std::size_t>(std::sqrt(squaredDistance * double{kSquaredAngleScale}));
             const int raisedCosine = cosine_[angle] + kCosineOne - 1;
-            heights_[(centre.y + dy) * kWidth + centre.x + dx] += raisedCosine * kDropDepth >> 19;
+            heights_[(centre.y + dy) * kWidth + centre.x + dx] +=
+                raisedCosine * kDropDepth >> kDropScaleShift;
         }
     }
 }

@@ -38,7 +38,10 @@ public:
     void setVolume(int volume);
 
 private:
-    int volume_ = -1000;
+    /// The quietest that the options offer.
+    static constexpr int kStartVolume = -1000;
+
+    int volume_ = kStartVolume;
     std::string currentMusicName_;
     bool musicLooping_ = false;
     std::optional<SoundChannel> music_;

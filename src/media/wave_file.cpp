@@ -14,16 +14,6 @@ constexpr std::size_t kBitsAt = 34;
 constexpr std::size_t kDataSizeAt = 40;
 constexpr std::size_t kHeaderBytes = 44;
 
-// No recording has a rate outside these, and resampling from one would take any amount of memory.
-constexpr int kLowestRate = 100;
-constexpr int kHighestRate = 384'000;
-
-bool isPlayable(WaveFormat format, int blockAlign) {
-    return (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-           format.samplesPerSecond >= kLowestRate && format.samplesPerSecond <= kHighestRate &&
-           blockAlign == format.blockAlign();
-}
-
 }  // namespace
 
 std::optional<WaveHeader> readWaveHeader(InputFile& file) {
@@ -33,7 +23,9 @@ std::optional<WaveHeader> readWaveHeader(InputFile& file) {
     const WaveFormat format{.channels = uint16At(*header, kChannelsAt) > 1 ? 2 : 1,
                             .samplesPerSecond = int32At(*header, kRateAt),
                             .bitsPerSample = uint16At(*header, kBitsAt)};
-    if (!isPlayable(format, uint16At(*header, kBlockAlignAt))) return std::nullopt;
+    if (!format.isPlayable() || uint16At(*header, kBlockAlignAt) != format.blockAlign()) {
+        return std::nullopt;
+    }
 
     const int dataSize = int32At(*header, kDataSizeAt);
     if (dataSize < format.blockAlign() || kHeaderBytes + dataSize > file.size()) {

@@ -8,6 +8,11 @@
 
 namespace tolven {
 
+/// No recording has a rate outside these, and converting from one would take a heap of memory.
+constexpr bool isPlayableRate(int samplesPerSecond) {
+    return samplesPerSecond >= 100 && samplesPerSecond <= 384'000;
+}
+
 /// Plain samples: 8 bits unsigned or 16 bits signed little-endian, mono or stereo.
 struct WaveFormat {
     int channels = 0;
@@ -15,6 +20,10 @@ struct WaveFormat {
     int bitsPerSample = 0;
 
     int blockAlign() const { return channels * bitsPerSample / 8; }
+    bool isPlayable() const {
+        return (channels == 1 || channels == 2) && (bitsPerSample == 8 || bitsPerSample == 16) &&
+               isPlayableRate(samplesPerSecond);
+    }
 };
 
 struct SoundStatus {

@@ -26,10 +26,7 @@ float gainOf(int hundredthsOfDecibel) {
 }  // namespace
 
 DesktopSoundBuffer::Converter DesktopSoundBuffer::converterFor(WaveFormat format) {
-    const bool playable = (format.channels == 1 || format.channels == 2) &&
-                          (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-                          Mixer::canConvertFrom(format.samplesPerSecond);
-    if (!playable) return nullptr;
+    if (!format.isPlayable()) return nullptr;
     return Converter(SDL_NewAudioStream(format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
                                         format.channels, format.samplesPerSecond, AUDIO_F32SYS, 2,
                                         Mixer::kSamplesPerSecond));

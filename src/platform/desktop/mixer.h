@@ -43,11 +43,6 @@ public:
     /// Held while a voice changes anything that Voice::addTo uses.
     [[nodiscard]] std::scoped_lock<std::mutex> lock() { return std::scoped_lock(mutex_); }
 
-    /// A rate outside this range is damage, and converting from it would take a heap of memory.
-    static constexpr bool canConvertFrom(int samplesPerSecond) {
-        return samplesPerSecond >= 100 && samplesPerSecond <= 384'000;
-    }
-
     /// The next samples of all voices, left and right by turns. The sound card asks for them.
     void fill(std::span<Sint16> output);
 

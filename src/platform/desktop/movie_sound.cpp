@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/audio.h"
+
 namespace tolven {
 namespace {
 
@@ -51,7 +53,7 @@ bool MovieSound::prepareResampler(const AVFrame& frame) {
     const std::tuple input(frame.format, frame.sample_rate, frame.ch_layout.nb_channels);
     if (std::exchange(resamplerInput_, input) == input) return resampler_ != nullptr;
     resampler_.reset();
-    if (!Mixer::canConvertFrom(frame.sample_rate)) return false;
+    if (!isPlayableRate(frame.sample_rate)) return false;
 
     AVChannelLayout from{};
     AVChannelLayout to{};
