@@ -27,16 +27,15 @@ Canvas facets() {
     return canvas;
 }
 
-/// Keeps its colour in any light, which the puzzles depend on.
-Material vivid(unsigned colour) {
-    return glazed(colour).shining(0.22F);
-}
-
 Material paper(const Canvas& canvas) {
     return painted(canvas).shining(0.15F);
 }
 
 }  // namespace
+
+Material vivid(unsigned colour) {
+    return glazed(colour).shining(0.22F);
+}
 
 void letter(const Place& foot) {
     foot.tipped(25).block({0.32, 0.21, 0.006}, paper(envelope()));

@@ -12,6 +12,9 @@ constexpr unsigned kBlue = dyeOf(Hue::Blue).colour;
 constexpr unsigned kYellow = dyeOf(Hue::Yellow).colour;
 constexpr unsigned kGreen = dyeOf(Hue::Green).colour;
 
+/// Keeps its colour in any light, which the puzzles depend on.
+Material vivid(unsigned colour);
+
 void letter(const Place& foot);
 void flashlight(const Place& foot);
 void gumPacket(const Place& foot);

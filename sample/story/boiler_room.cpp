@@ -12,6 +12,7 @@ constexpr int kSteamMilliseconds = 100'000;
 void tellDial(const Telling& telling, Setting& boiler) {
     // The chain goes on when the dial is left too; only a solved one passes the second reaction.
     boiler.animation("steam").loops().slowedBy(1);
+    boiler.sprite("gaugeSafe").hidden();
     telling.house.event("dial").scene("puzzle2");
     telling.house.event("coolDown").stopCountdown();
     SpotBuilder& dial = boiler.spot("dial");
@@ -21,6 +22,7 @@ void tellDial(const Telling& telling, Setting& boiler) {
     dial.run("coolDown")
         .needs(kDialSolved)
         .hides("steam")
+        .shows("gaugeSafe")
         .playsMusic(kBoilerRoom.music)
         .feels(kPleased)
         .says("증기가 멎었다. 살았다.../이제 철문 안을 살펴볼 수 있겠다.")

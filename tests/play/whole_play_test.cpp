@@ -115,6 +115,18 @@ TEST_F(WholePlay, WhatWasOpenedCloseUpIsOpenFromAcrossTheRoom) {
     EXPECT_NE(seenAt(kOnTheRack), rack);
 }
 
+TEST_F(WholePlay, TheCooledBoilerReadsSafeEvenAfterARestart) {
+    constexpr Point kOnTheSafeReading{281, 163};
+    visitor.play(Step::Entrance, Step::BoilerRoom);
+    player.frames(5);
+    const Pixel hot = player.pixelAt(kOnTheSafeReading);
+    visitor.play(Step::KeyBlocks, Step::Dial);
+    restartFromASave();
+
+    player.frames(5);
+    EXPECT_NE(player.pixelAt(kOnTheSafeReading), hot);
+}
+
 TEST_F(WholePlay, TheSteamKills) {
     visitor.play(Step::Entrance, Step::KeyBlocks);
     visitor.walk({"back"}, "boil001");

@@ -30,6 +30,11 @@ void valveWheel(const Place& hub, double radius) {
     hub.rod({0, 0, -0.02}, {0, 0, 0.14}, radius / 5, brass());
 }
 
+/// Where the boiler's needle points at a temperature: three quarters of a turn for 100 degrees.
+double needleAt(int temperature) {
+    return -135 + 2.7 * temperature;
+}
+
 void gauge(const Place& centre, double radius, double degrees) {
     centre.rod({}, {0, 0, 0.08}, radius, brass());
     centre.at(0, 0, -0.004)
@@ -55,7 +60,16 @@ void firebox(const Place& face) {
                 .halo = 0.22F});
 }
 
-void boiler(const Place& floor) {
+void controlPanel(const Place& panel, int temperature) {
+    panel.box({-0.4, -0.36, 0}, {0.4, 0.36, 0.2}, iron(0x4C5850));
+    gauge(panel.at(0, 0.09, -0.05), 0.23, needleAt(temperature));
+    for (const auto& [x, colour] : {std::pair{-0.22, kGreen}, {0.0, kYellow}, {0.22, kRed}}) {
+        panel.ball({x, -0.25, 0}, 0.05, glazed(colour).shining(0.2F));
+    }
+}
+
+/// Says where its control panel is.
+Place boiler(const Place& floor) {
     constexpr double kRadius = 0.9;
     floor.rod({}, {0, 0.18, 0}, kRadius + 0.1, brick());
     floor.lathe({{kRadius, 0.18}, {kRadius, 2.2}, {0.82, 2.42}, {0.6, 2.62}, {0.22, 2.75}},
@@ -71,11 +85,8 @@ void boiler(const Place& floor) {
     firebox(front.at(0, 0.6, 0));
 
     const Place panel = front.at(0, 1.55, 0).named("dial");
-    panel.box({-0.4, -0.36, 0}, {0.4, 0.36, 0.2}, iron(0x4C5850));
-    gauge(panel.at(0, 0.09, -0.05), 0.23, 70);
-    for (const auto& [x, colour] : {std::pair{-0.22, kGreen}, {0.0, kYellow}, {0.22, kRed}}) {
-        panel.ball({x, -0.25, 0}, 0.05, glazed(colour).shining(0.2F));
-    }
+    controlPanel(panel, kDialStart);
+    return panel;
 }
 
 void vaultLock(const Place& centre) {
@@ -152,7 +163,7 @@ PaintedView boilerRoom() {
     hangingBulb(room.ceiling(-2.2, 4), 1.1, kBulbLight * 1.1F);
 
     const Place tank = room.floor(-0.3, 5.1);
-    boiler(tank);
+    const Place panel = boiler(tank);
     plumbing(tank);
     room.farWall(1.27, 1.7).named("plate").box(
         {-0.33, -0.21, -0.03}, {0.33, 0.21, 0},
@@ -173,6 +184,7 @@ PaintedView boilerRoom() {
         vaultDoor(doorway, 96);
         vault(doorway);
     });
+    studio.replacement("gaugeSafe", "dial", [&] { controlPanel(panel, kDialTarget); });
     studio.item("file", [&] { folder(bench.at(-0.1, 0, -0.1).turned(-12)); });
     studio.item("blockYellow", [&] { keyBlock(crateTop.scaled(1.15), kYellow); });
     const Place leak = tank.at(1.2, 2.35, 0);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "paint/easing.h"
 #include "scenery/building.h"
 #include "scenery/effects.h"
@@ -15,8 +17,14 @@ namespace {
 constexpr Vec3 kRackSize{1.9, 2.05, 0.36};
 constexpr double kCellarDepth = 6.2;
 
-/// The rack turns about its left edge.
-void wineRack(const Place& hinge) {
+/// Lies in its cell with the neck out.
+void rackedBottle(const Place& cell, const Material& glass, const Material& foil) {
+    bottle(cell.tipped(-90).stretched(1.7, 1.35, 1.7), glass);
+    cell.rod({0, 0, -0.38}, {0, 0, -0.43}, 0.028, foil);
+}
+
+/// The rack turns about its left edge. `laid` are the bottles in its brass rings, from the left.
+void wineRack(const Place& hinge, std::span<const Hue> laid = {}) {
     constexpr int kColumns = 8;
     constexpr int kRows = 8;
     constexpr unsigned kGlass[] = {0x284828, 0x482020, 0x384018};
@@ -31,6 +39,7 @@ void wineRack(const Place& hinge) {
                   {column * cell.x + half, kRackSize.y, 0}, timber);
     }
     Noise noise(12);
+    auto bottleInRing = laid.begin();
     for (int row = 0; row < kRows; ++row) {
         hinge.box({0, row * cell.y, -kRackSize.z - 0.01}, {kRackSize.x, row * cell.y + 0.035, 0},
                   timber);
@@ -39,12 +48,13 @@ void wineRack(const Place& hinge) {
             const bool inThePuzzle = row == 5 && column > 0 && column < kColumns - 1;
             if (inThePuzzle && column != 2 && column != 5) {
                 place.at(0, 0.035, -kRackSize.z).hoop(0.085, 0.013, brass().shining(0.2F));
+                if (bottleInRing != laid.end()) {
+                    rackedBottle(place, vivid(dyeOf(*bottleInRing++).colour), brass());
+                }
             }
             if (inThePuzzle || noise.between(0, 1) < 0.25) continue;
-            bottle(place.tipped(-90).stretched(1.7, 1.35, 1.7),
-                   glazed(kGlass[(row + column * column) % 3]));
-            place.rod({0, 0, -0.38}, {0, 0, -0.43}, 0.028,
-                      glazed(column % 3 ? 0x9C2828 : 0xC8A040));
+            rackedBottle(place, glazed(kGlass[(row + column * column) % 3]),
+                         glazed(column % 3 ? 0x9C2828 : 0xC8A040));
         }
     }
 }
@@ -86,7 +96,7 @@ Place rackHinge(const Chamber& room) {
 
 /// Says where the niche is that it hid.
 Place rackSwungAside(const Chamber& room) {
-    wineRack(rackHinge(room).at(-1.8, 0, -0.55).turned(-16));
+    wineRack(rackHinge(room).at(-1.8, 0, -0.55).turned(-16), kWineOrder);
 
     const Place passage = room.farWall(-0.22);
     archway(passage.named("passage"), {0.95, 1.85, 7}, stone(0x948C80), brick());
