@@ -84,7 +84,7 @@ Place boiler(const Place& floor) {
     const Place front = floor.at(0, 0, -kRadius - 0.06);
     firebox(front.at(0, 0.6, 0));
 
-    const Place panel = front.at(0, 1.55, 0).named("dial");
+    Place panel = front.at(0, 1.55, 0).named("dial");
     controlPanel(panel, kDialStart);
     return panel;
 }
