@@ -10,8 +10,8 @@
 #include "media/blit.h"
 #include "media/pixel_buffer.h"
 #include "media/surface.h"
+#include "mottled_image.h"
 #include "platform/desktop/owned.h"
-#include "speckled_image.h"
 #include "support/player.h"
 #include "support/stand_ins.h"
 
@@ -57,7 +57,7 @@ void expectPicture(ConstPixelView result, const IndexedImage& image) {
 }
 
 void frameCopy(benchmark::State& state) {
-    const PixelBuffer source = pixelsOf(speckledImage(kScreenSize));
+    const PixelBuffer source = pixelsOf(mottledImage(kScreenSize));
     PixelBuffer target(kScreenSize);
     benchmark::DoNotOptimize(target.view().pixels);
     for ([[maybe_unused]] auto iteration : state) {
@@ -68,7 +68,7 @@ void frameCopy(benchmark::State& state) {
 BENCHMARK(frameCopy);
 
 void keyedBlit(benchmark::State& state) {
-    const IndexedImage sprite = speckledSprite(kRoomViewSize);
+    const IndexedImage sprite = mottledSprite(kRoomViewSize);
     const PixelBuffer source = pixelsOf(sprite);
     PixelBuffer target(kRoomViewSize);
     for ([[maybe_unused]] auto iteration : state) copyKeyedPixels(source.view(), target.view());
@@ -88,7 +88,7 @@ void timeSdlBlit(benchmark::State& state, SDL_Surface& source, const IndexedImag
 }
 
 void sdlKeyedBlit(benchmark::State& state, bool runLengthEncoded) {
-    const IndexedImage sprite = speckledSprite(kRoomViewSize);
+    const IndexedImage sprite = mottledSprite(kRoomViewSize);
     PixelBuffer pixels = pixelsOf(sprite);
     const SdlSurface source = sdlSurfaceOn(pixels.view());
     SDL_SetColorKey(source.get(), SDL_TRUE, 0);
@@ -105,7 +105,7 @@ void background(benchmark::State& state) {
     Player player(machine);
     expect(player.launch(), "the game to start");
 
-    const IndexedImage image = speckledImage(kRoomViewSize);
+    const IndexedImage image = mottledImage(kRoomViewSize);
     const std::string file = PictureWriter().addBackground("view", image).bytes();
     const Picture picture{.size = image.size, .data = file};
     Surface surface;
@@ -115,7 +115,7 @@ void background(benchmark::State& state) {
 BENCHMARK(background);
 
 void sdlBackground(benchmark::State& state) {
-    IndexedImage image = speckledImage(kRoomViewSize);
+    IndexedImage image = mottledImage(kRoomViewSize);
     timeSdlBlit(state, *sdlSurfaceOn(image), image);
 }
 BENCHMARK(sdlBackground);

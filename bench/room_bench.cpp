@@ -10,9 +10,9 @@
 #include "core/game.h"
 #include "core/screen.h"
 #include "expect.h"
+#include "mottled_image.h"
 #include "platform/code_page.h"
 #include "rooms/event_runner.h"
-#include "speckled_image.h"
 #include "support/desktop/temporary_folder.h"
 #include "support/player.h"
 #include "support/stand_ins.h"
@@ -35,13 +35,13 @@ constexpr Point kPointer{120, 60};
 constexpr int kFramesToRevealAPage = 20;
 
 void furnish(BlockBuilder& block) {
-    block.background(speckledImage(kRoomViewSize));
+    block.background(mottledImage(kRoomViewSize));
     for (int number = 0; const Bounds& place : kSprites) {
         block.sprite(block.name() + "sprite" + std::to_string(++number), place.topLeft(),
-                     speckledSprite(place.size()));
+                     mottledSprite(place.size()));
     }
     for (int number = 0; const Bounds& place : kAnimations) {
-        const std::vector frames(kAnimationFrames, speckledSprite(place.size()));
+        const std::vector frames(kAnimationFrames, mottledSprite(place.size()));
         block.animation(block.name() + "film" + std::to_string(++number), place.topLeft(), frames)
             .loops();
     }

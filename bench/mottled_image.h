@@ -7,8 +7,8 @@
 namespace tolven {
 
 /// No pixel is transparent.
-IndexedImage speckledImage(Size size);
+IndexedImage mottledImage(Size size);
 /// A third of the pixels are transparent, in runs of one to eight.
-IndexedImage speckledSprite(Size size);
+IndexedImage mottledSprite(Size size);
 
 }  // namespace tolven

@@ -1,4 +1,4 @@
-#include "speckled_image.h"
+#include "mottled_image.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +18,7 @@ int between(int least, int most, std::minstd_rand& random) {
 
 }  // namespace
 
-IndexedImage speckledImage(Size size) {
+IndexedImage mottledImage(Size size) {
     std::minstd_rand random;
     const auto byteFrom = [&](int least) {
         return static_cast<std::uint8_t>(between(least, UINT8_MAX, random));
@@ -31,9 +31,9 @@ IndexedImage speckledImage(Size size) {
     return image;
 }
 
-IndexedImage speckledSprite(Size size) {
+IndexedImage mottledSprite(Size size) {
     std::minstd_rand random;
-    IndexedImage image = speckledImage(size);
+    IndexedImage image = mottledImage(size);
     for (std::size_t at = 0; at < image.pixels.size();) {
         const std::size_t gap = between(1, kLongestGap, random);
         std::fill_n(&image.pixels[at], std::min(gap, image.pixels.size() - at), 0);
