@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint32_t kWhole = 256;
 constexpr std::size_t kPixels565 = 1 << 16;
+constexpr int kNoRow = -1;
 
 /// Mixes two screen pixels byte by byte, `weight` 256ths of the first: two bytes at a time, each
 /// with room to spare in its half of the word.
@@ -24,9 +25,19 @@ constexpr std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint
     return even | odd;
 }
 
+/// The same for whole rows, byte by byte, which the compiler does many bytes at a time.
 void mixRows(const std::uint32_t* first, const std::uint32_t* second, std::uint32_t weight,
              int length, std::uint32_t* target) {
-    for (int x = 0; x < length; ++x) target[x] = mix(first[x], second[x], weight);
+    constexpr int kHalfByte = 0x80;
+    const auto* upper = reinterpret_cast<const std::uint8_t*>(first);
+    const auto* lower = reinterpret_cast<const std::uint8_t*>(second);
+    auto* to = reinterpret_cast<std::uint8_t*>(target);
+    const auto share = static_cast<std::uint16_t>(weight);
+    const auto rest = static_cast<std::uint16_t>(kWhole - weight);
+    for (std::size_t i = 0; i < sizeof(std::uint32_t) * length; ++i) {
+        to[i] = static_cast<std::uint8_t>(
+            static_cast<std::uint16_t>(upper[i] * share + lower[i] * rest + kHalfByte) >> 8);
+    }
 }
 
 }  // namespace
@@ -97,24 +108,27 @@ SDL_Rect Enlarger::reach(const SDL_Rect& area) const {
 void Enlarger::draw(ConstPixelView picture, const SDL_Rect& part, std::uint32_t* target,
                     int pitch) {
     if (part.w <= 0 || part.h <= 0) return;
-    const int firstRow = down_[part.y].first;
-    const int lastRow = down_[part.y + part.h - 1].second;
-    wideRows_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * part.w);
-    for (int y = firstRow; y <= lastRow; ++y) {
-        drawAcross(picture.row(y), part,
-                   &wideRows_[static_cast<std::size_t>(y - firstRow) * part.w]);
-    }
-
+    for (WideRow& row : wideRows_) row.y = kNoRow;
     for (int d = part.y; d < part.y + part.h; ++d) {
         const Tap& tap = down_[d];
-        const std::uint32_t* first =
-            &wideRows_[static_cast<std::size_t>(tap.first - firstRow) * part.w];
-        const std::uint32_t* second =
-            &wideRows_[static_cast<std::size_t>(tap.second - firstRow) * part.w];
+        const std::uint32_t* first = wideRow(picture, tap.first, part);
         std::uint32_t* row = target + static_cast<std::ptrdiff_t>(d) * pitch + part.x;
         if (tap.weight == kWhole) std::copy_n(first, part.w, row);
-        else mixRows(first, second, tap.weight, part.w, row);
+        else mixRows(first, wideRow(picture, tap.second, part), tap.weight, part.w, row);
     }
+}
+
+/// The rows of the screen ask for the frame's rows in order, and never for one before the two
+/// that they last asked for: so those two are kept, and the screen's rows are written straight.
+const std::uint32_t* Enlarger::wideRow(ConstPixelView picture, int y, const SDL_Rect& part) {
+    for (const WideRow& row : wideRows_) {
+        if (row.y == y) return row.pixels.data();
+    }
+    WideRow& older = wideRows_[0].y < wideRows_[1].y ? wideRows_[0] : wideRows_[1];
+    older.y = y;
+    older.pixels.resize(part.w);
+    drawAcross(picture.row(y), part, older.pixels.data());
+    return older.pixels.data();
 }
 
 void Enlarger::drawAcross(const Pixel* row, const SDL_Rect& part, std::uint32_t* target) {
@@ -125,8 +139,11 @@ void Enlarger::drawAcross(const Pixel* row, const SDL_Rect& part, std::uint32_t*
 
     for (int d = 0; d < part.w; ++d) {
         const Tap& tap = across_[part.x + d];
-        target[d] =
-            mix(gameRow_[tap.first - firstColumn], gameRow_[tap.second - firstColumn], tap.weight);
+        const std::uint32_t first = gameRow_[tap.first - firstColumn];
+        // Most screen pixels lie wholly inside one game pixel.
+        target[d] = tap.weight == kWhole
+                        ? first
+                        : mix(first, gameRow_[tap.second - firstColumn], tap.weight);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,13 @@ private:
     /// The screen pixels of the place whose taps reach into the game's [begin, end).
     static std::pair<int, int> reachAlong(const Axis& taps, int begin, int end);
 
+    /// A row of the frame, enlarged across the part being drawn.
+    struct WideRow {
+        int y = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    const std::uint32_t* wideRow(ConstPixelView picture, int y, const SDL_Rect& part);
     /// Enlarges a row of the frame across `part`.
     void drawAcross(const Pixel* row, const SDL_Rect& part, std::uint32_t* target);
 
@@ -61,8 +69,7 @@ private:
     Axis across_;
     Axis down_;
     std::vector<std::uint32_t> gameRow_;  ///< One row's colours, for the part being drawn.
-    std::vector<std::uint32_t>
-        wideRows_;  ///< The frame's rows that the part needs, enlarged across.
+    std::array<WideRow, 2> wideRows_;
 };
 
 }  // namespace tolven
