@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "expect.h"
 #include "media/blit.h"
 #include "media/pixel_buffer.h"
 #include "media/surface.h"
 #include "mottled_image.h"
+#include "platform/desktop/enlarger.h"
 #include "platform/desktop/owned.h"
 #include "support/player.h"
 #include "support/stand_ins.h"
@@ -119,6 +122,43 @@ void sdlBackground(benchmark::State& state) {
     timeSdlBlit(state, *sdlSurfaceOn(image), image);
 }
 BENCHMARK(sdlBackground);
+
+}  // namespace
+}  // namespace tolven
+
+namespace tolven {
+namespace {
+
+/// A whole frame as a full HD screen shows it.
+constexpr Size kEnlarged{1440, 1080};
+
+void enlargeFrame(benchmark::State& state) {
+    const PixelBuffer frame = pixelsOf(mottledImage(kScreenSize));
+    SdlSurface screen(SDL_CreateRGBSurfaceWithFormat(0, kEnlarged.width, kEnlarged.height, 32,
+                                                     SDL_PIXELFORMAT_RGB888));
+    Enlarger enlarger(kScreenSize, kEnlarged, coloursIn(*screen->format));
+    auto* target = static_cast<std::uint32_t*>(screen->pixels);
+    for ([[maybe_unused]] auto iteration : state) {
+        enlarger.draw(frame.view(), {0, 0, kEnlarged.width, kEnlarged.height}, target,
+                      screen->pitch / static_cast<int>(sizeof(std::uint32_t)));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(enlargeFrame);
+
+/// Its nearest pixels, as SDL's software renderer enlarges.
+void sdlEnlargeFrame(benchmark::State& state) {
+    PixelBuffer frame = pixelsOf(mottledImage(kScreenSize));
+    const SdlSurface source = sdlSurfaceOn(frame.view());
+    SdlSurface screen(SDL_CreateRGBSurfaceWithFormat(0, kEnlarged.width, kEnlarged.height, 32,
+                                                     SDL_PIXELFORMAT_RGB888));
+    for ([[maybe_unused]] auto iteration : state) {
+        SDL_Rect place{0, 0, kEnlarged.width, kEnlarged.height};
+        expect(SDL_BlitScaled(source.get(), nullptr, screen.get(), &place) == 0, "SDL to enlarge");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(sdlEnlargeFrame);
 
 }  // namespace
 }  // namespace tolven

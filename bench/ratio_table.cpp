@@ -26,6 +26,7 @@ constexpr RatioTarget kRatioTargets[] = {
     {"dark room frame", "darkRoomFrame", "a copy", "frameCopy", 50},
     {"rippling frame", "ripplingFrame", "a copy", "frameCopy", 100},
     {"jump to a block", "jump", "a copy", "frameCopy", 100},
+    {"frame to full HD", "enlargeFrame", "SDL's nearest", "sdlEnlargeFrame", 0.5},
     {"20,000 reactions", "readScenario/20000", "2,000", "readScenario/2000", 12},
 };
 
