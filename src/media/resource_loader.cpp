@@ -183,10 +183,14 @@ void ResourceLoader::loadEntries(const PictureFile& file) {
     for (const auto& [name, offset] : file.directory) loadEntry(file, name);
 }
 
+/// The owner is asked first: a large record that nobody takes is never read, and its damage
+/// troubles nobody. The owner of one that is damaged keeps an object that draws nothing.
 void ResourceLoader::loadEntry(const PictureFile& file, const std::string& name) {
-    const auto picture = readRecord(file, name);
-    DisplayObject* object = picture ? makeObject(file.kind, name) : nullptr;
+    if (!findIn(file.directory, name)) return;
+    DisplayObject* object = makeObject(file.kind, name);
     if (!object) return;
+    const auto picture = readRecord(file, name);
+    if (!picture) return;
     object->createSurface(*picture);
     object->setColourKeyed(file.kind != ResourceKind::DiscPromptImages &&
                            file.kind != ResourceKind::DocumentPages);

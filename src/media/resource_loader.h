@@ -16,25 +16,26 @@ class DisplayObject;
 class RoomBlock;
 class StagedFile;
 
-/// What a picture file is for. That decides the form of its records and who gets them.
+/// What a picture file is for. That decides the form of its records and who gets them. The
+/// numbers are the kinds' own; no file is of kind 7.
 enum class ResourceKind {
-    RoomBackground,
-    InterfaceSprites,
-    PortraitAnimation,
-    RoomSprites,
-    RoomAnimations,
-    ItemWindowSprites,
-    SystemImages,
-    BagAnimation,
-    CursorAnimations,
-    ItemPictures,
-    ItemCursors,
-    SceneSprites,
-    SceneAnimations,
-    ThumbnailSource,
-    DocumentImages,
-    DocumentPages,
-    DiscPromptImages,
+    RoomBackground = 0,
+    InterfaceSprites = 1,
+    PortraitAnimation = 2,
+    RoomSprites = 3,
+    RoomAnimations = 4,
+    ItemWindowSprites = 5,
+    SystemImages = 6,
+    BagAnimation = 8,
+    CursorAnimations = 9,
+    ItemPictures = 10,
+    ItemCursors = 11,
+    SceneSprites = 12,
+    SceneAnimations = 13,
+    ThumbnailSource = 14,
+    DocumentImages = 15,
+    DocumentPages = 16,
+    DiscPromptImages = 17,
 };
 
 /// Reads every picture of the game and hands it to its owner, and asks for the right disc.

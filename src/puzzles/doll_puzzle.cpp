@@ -46,9 +46,12 @@ DollPuzzle::DollPuzzle() : eyes_(kLeftEye) {
 void DollPuzzle::readMouse() {
     const DollButton* button = hitTest(kButtons);
     if (!button) return;
+    const bool clicked = inputDevices->leftClicked();
+    // A right click over a button is not even a hover.
+    if (!clicked && inputDevices->rightClicked()) return;
     const bool tipIsOnIt = button->area.contains(game->pointerPosition());
     cursorManager->setKind(tipIsOnIt ? CursorKind::Take : CursorKind::Arrow);
-    if (!tipIsOnIt || !inputDevices->leftClicked()) return;
+    if (!tipIsOnIt || !clicked) return;
 
     soundManager->playEffect("buttonclick");
     if (button->litPicture) applyButton(button - kButtons);

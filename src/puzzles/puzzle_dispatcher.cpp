@@ -174,8 +174,10 @@ void PuzzleDispatcher::stepPuzzle() {
 }
 
 void PuzzleDispatcher::stepActionScene() {
-    if (millisecondsSince(lastActionStep_) <= kActionStepMs) return;
-    lastActionStep_ = now();
+    // One reading of the clock, so that no time slips away between the test and the stamp.
+    const Tick thisStep = now();
+    if (thisStep - lastActionStep_ <= kActionStepMs) return;
+    lastActionStep_ = thisStep;
     const SceneResult result = scene_->update();
     if (result == SceneResult::GoOn) return;
 

@@ -34,8 +34,11 @@ std::string digitSprite(int digit) {
 void TemperaturePuzzle::readMouse() {
     const DialButton* button = hitTest(kButtons);
     if (!button) return;
+    const bool clicked = inputDevices->leftClicked();
+    // A right click over a button is not even a hover.
+    if (!clicked && inputDevices->rightClicked()) return;
     cursorManager->setKind(CursorKind::Take);
-    if (!inputDevices->leftClicked()) return;
+    if (!clicked) return;
 
     soundManager->playEffect("button");
     if (button->change) applyCode(*button->change);

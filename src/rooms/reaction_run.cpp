@@ -89,9 +89,11 @@ void ReactionRun::speak() const {
     if (const auto remembered = heroState->processText(reaction_.id(), case_)) {
         return eventRunner->showText(*remembered);
     }
+    const Lines& lines = script_.lines[case_];
+    if (lines.dialogueIds.empty()) return;
     const std::string line = reaction_.nextLine(case_);
     if (line.empty()) return;
-    const std::string& animation = script_.lines[case_].extraText;
+    const std::string& animation = lines.extraText;
     if (animation.empty()) eventRunner->showLine(line, case_);
     else eventRunner->showLineWithAnimation(line, animation, case_);
 }

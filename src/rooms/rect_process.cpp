@@ -111,7 +111,12 @@ RectProcess::HoverTimer RectProcess::hoverDelayElapsed() {
 std::string RectProcess::nextLine(Case which) {
     const Lines& lines = script_.lines[which];
     const std::vector<int>& ids = lines.dialogueIds;
-    if (ids.empty() || heroState->isDialogueDone(id_, which)) return {};
+    if (heroState->isDialogueDone(id_, which)) return {};
+    if (ids.empty()) {
+        // A "TEXT" event asks even a reaction that has nothing to say, which has then said it all.
+        if (!lines.random && !lines.repeat) heroState->addDialogueDone(id_, which);
+        return {};
+    }
     if (lines.random) return world->dialogueTextById(ids[randomBelow(std::ssize(ids))]);
 
     std::size_t& next = nextLine_[which];

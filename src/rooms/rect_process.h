@@ -106,7 +106,8 @@ public:
     HoverTimer hoverDelayElapsed();
     /// What has been seen by the flashlight needs it no more, unless the scenario says so.
     void noteFlashlightLit() { script_.needsFlashlight &= script_.keepFlashlight; }
-    /// Empty when there is nothing more to say.
+    /// Empty when there is nothing more to say. A list that does not repeat is used up after its
+    /// last line, and an empty one by the first asking.
     std::string nextLine(Case which);
 
     /// Switches the hot spots and sprites of the block on screen.

@@ -14,6 +14,7 @@
 #include "ui/document_viewer.h"
 #include "ui/interface_bar.h"
 #include "ui/item_window.h"
+#include "ui/menu_screen_manager.h"
 
 namespace tolven {
 namespace {
@@ -33,6 +34,7 @@ void addHead(SaveText& save) {
     const PlayTime playTime = PlayTime::fromMilliseconds(game->playTimeMs());
     save.add(Opcode::PlayHours, playTime.hours);
     save.add(Opcode::PlayMinutes, playTime.minutes);
+    menuScreenManager->setSlotPlayTime(playTime);
     save.add(Opcode::SavedRoom, world->roomIdByName(world->currentRoom()->name()));
     save.add(Opcode::SavedBlock, world->blockIdByName(world->currentBlock()->name()));
 }

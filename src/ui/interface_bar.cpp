@@ -61,7 +61,6 @@ BagAnimation& InterfaceBar::createBagAnimation() {
 
 void InterfaceBar::update() {
     reclaimFromRoomPlay();
-    hideHighlights();
 
     const Point pointer = game->pointerPosition();
     if (!isOnBar(pointer) && !bag_.isOpen()) {
@@ -70,7 +69,10 @@ void InterfaceBar::update() {
     }
 
     cursorManager->setKind(CursorKind::Arrow);
-    if (play_.question) return awaitAnswer();
+    if (play_.question) {
+        hideHighlights();
+        return awaitAnswer();
+    }
     const auto area = hitTest(pointer);
     if (area && inputDevices->leftClicked() && !iconsAreLocked()) onClick(*area);
 }

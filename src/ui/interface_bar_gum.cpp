@@ -59,7 +59,8 @@ void InterfaceBar::checkOnGum() {
 
 void InterfaceBar::takeChewedGum() {
     const int itemId = world->itemIdByName(kChewedGum);
-    if (itemWindow->addItemById(itemId)) heroState->addItem(itemId);
+    itemWindow->addItemById(itemId);
+    heroState->addItem(itemId);
     eventRunner->showDialogue(kDoneChewing);
     portraitPanel->portrait().stopChewing();
     play_.chewing = false;

@@ -106,6 +106,9 @@ void InterfaceBar::awaitAnswer() {
     }
 
     soundManager->playEffect(kButtonSound);
+    // The item window's box is only an answer to its use or drop; without one it stays up.
+    if (kind == ConfirmKind::ItemWindow && itemWindow->pending() == ItemWindow::Pending::Nothing)
+        return;
     closeConfirm();
     messageBoxManager->hide();
     if (kind == ConfirmKind::PickUp) answerPickUp(yes);

@@ -70,9 +70,13 @@ void ItemWindow::removeItem(const std::string& name) {
 std::string ItemWindow::consumeHeldItem() {
     const Item* item = play_.held;
     if (!item) return {};
-    if (!item->isKeptAfterUse()) removeItem(item->name());
+    if (!item->isKeptAfterUse()) {
+        removeItem(item->name());
+        play_.held = nullptr;
+    }
     cursorManager->clearHolding();
     cursorManager->setKind(CursorKind::Arrow);
+    if (play_.pending == Pending::Use) clearActionFlags();
     return item->effectName();
 }
 

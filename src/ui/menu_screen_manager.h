@@ -20,6 +20,8 @@ public:
     void draw();
 
     void setNextState(MenuScreenState state) { nextState_ = state; }
+    /// The save writer tells the slot that it is filling the play time that it wrote.
+    void setSlotPlayTime(PlayTime playTime) { saveLoadScreen_.setSlotPlayTime(playTime); }
 
     /// An empty picture for the loader to fill.
     DisplayObject& registerSprite(std::string_view name) { return sprites_.add(name); }

@@ -119,9 +119,11 @@ void SaveLoadScreen::saveSlot(std::size_t slot) {
     if (!world->currentBlock()) return;
     StagedFile thumbnailFile(platform->files(), dataPath(kSlots[slot].thumbnailFileName));
     DisplayObject thumbnail = captureSlotThumbnail(thumbnailFile);
+    writtenPlayTime_.reset();
     if (!world->saveState(kSlots[slot].saveFileName)) return;
 
-    slots_[slot] = {.playTime = PlayTime::fromMilliseconds(game->playTimeMs())};
+    // A save that failed leaves the slot showing the game that it still holds.
+    slots_[slot] = {.playTime = writtenPlayTime_};
     if (thumbnailFile.commit()) {
         slots_[slot].thumbnail = std::move(thumbnail);
     } else {

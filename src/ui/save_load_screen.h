@@ -25,6 +25,8 @@ public:
     /// One pass. Answers the state that follows, which is BackToGame after a load.
     MenuScreenState update(MenuScreenState mode);
     void draw(SpriteSheet& sprites, MenuScreenState mode);
+    /// What the save writer wrote into the slot being saved, for the slot to show once it is saved.
+    void setSlotPlayTime(PlayTime playTime) { writtenPlayTime_ = playTime; }
 
 private:
     struct Slot {
@@ -41,6 +43,7 @@ private:
 
     ButtonGroup<std::size_t> pictureButtons_;
     std::array<Slot, kSlotCount> slots_;
+    std::optional<PlayTime> writtenPlayTime_;
 };
 
 }  // namespace tolven

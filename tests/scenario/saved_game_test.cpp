@@ -128,6 +128,22 @@ TEST_F(SavedGames, TheFileHoldsEveryRecordInItsOrder) {
     EXPECT_EQ(file(kSaveFile), text + length);
 }
 
+TEST_F(SavedGames, ATextEventUsesUpTheEmptyLinesOfTheReactionThatItSpeaksFor) {
+    constexpr Bounds kLever{400, 50, 450, 100};
+    constexpr Bounds kArch{460, 50, 510, 100};
+    hall.spot("lever", kLever).handle().changes("H", "study").runs("TEXT");
+    hall.spot("arch", kArch).handle().then().go("study").linesRunOut();
+    play();
+    player.click(kLever);
+    player.click(kArch);
+    player.waitForRoom();
+    RoomRect* arch = game->currentRect();
+    ASSERT_NE(arch, nullptr);
+    player.save(1);
+
+    EXPECT_THAT(savedText(), HasSubstr(record(191, arch->currentProcess()->id())));
+}
+
 TEST_F(SavedGames, AGameSavedLoadedAfterARestartAndSavedAgainIsTheSame) {
     play();
     player.take(kKey);

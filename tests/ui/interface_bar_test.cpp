@@ -62,6 +62,20 @@ TEST_F(Gum, StaysInTheMouthWhileTheBagIsFull) {
     EXPECT_TRUE(interfaceBar->isChewing());
 }
 
+TEST_F(Gum, ChewedItIsTheHerosEvenIfTheBagCannotHoldIt) {
+    constexpr Bounds kWall{200, 50, 300, 150};
+    house.item("IChew").unrecorded();
+    hall.spot("wall", kWall).inactive().look("붙였다.").wakesWithItem("IChew");
+    playWith({"IGum"});
+    chew();
+    player.wait(20'500);
+    ASSERT_EQ(clickTheFace(), "다 씹었다.");
+
+    EXPECT_THAT(bag(), IsEmpty());
+    player.click(kWall);
+    EXPECT_EQ(player.readDialogue(), "붙였다.");
+}
+
 TEST_F(Gum, NoOtherItemIsEatenInItsPlace) {
     playWith({"IKey", "IGum"});
     player.takeInHand("IKey");
