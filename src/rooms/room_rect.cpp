@@ -79,7 +79,9 @@ void RoomRect::runHoverTimer() {
 void RoomRect::click() {
     const Activity state = activity();
     if (reactions_.empty() || state == Activity::SwitchedOff) return;
-    heroState->currentBlockState()->setRectClicked(id_, true);
+    if (RoomBlockState* blockState = heroState->currentBlockState()) {
+        blockState->setRectClicked(id_, true);
+    }
     ranInChain_.clear();
 
     for (std::size_t key = 0; key < reactions_.size(); ++key) {
