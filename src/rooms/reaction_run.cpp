@@ -64,7 +64,7 @@ bool ReactionRun::testItems() {
 }
 
 void ReactionRun::testFlashlight() {
-    if (!script_.needsFlashlight) return;
+    if (!reaction_.needsFlashlight()) return;
     if (!interfaceBar->isFlashlightLit()) case_ = Case::Not;
     else reaction_.noteFlashlightLit();
 }

@@ -61,7 +61,7 @@ void RoomRect::hover() {
 
 void RoomRect::runHoverTimer() {
     RectProcess& first = reactions_.front();
-    const bool needsLight = first.script().needsFlashlight;
+    const bool needsLight = first.needsFlashlight();
     if (needsLight && !interfaceBar->isFlashlightLit()) return;
 
     switch (first.hoverDelayElapsed()) {
