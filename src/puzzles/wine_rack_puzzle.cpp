@@ -121,7 +121,7 @@ bool WineRackPuzzle::isBottleAnimating() const {
 
 SceneResult WineRackPuzzle::pointAtPlace(std::size_t place) {
     const Role role = kPlaces[place].role;
-    if (role == Role::Check) return check();
+    if (role == Role::Check) return pointAtCheckPlace();
     if (held_) {
         offerBottle(place);
     } else if (role == Role::Exit) {
@@ -183,7 +183,7 @@ void WineRackPuzzle::returnBottle() {
     cursorManager->reset();
 }
 
-SceneResult WineRackPuzzle::check() const {
+SceneResult WineRackPuzzle::pointAtCheckPlace() {
     cursorManager->setKind(CursorKind::Take);
     if (!inputDevices->leftClicked()) return SceneResult::GoOn;
     soundManager->playEffect("Eclick");
