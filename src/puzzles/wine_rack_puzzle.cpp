@@ -142,7 +142,7 @@ void WineRackPuzzle::pointAtShelf() {
     showPicture(kShelfOutline, kBottles[*spot].area.topLeft());
     if (!inputDevices->leftClicked()) return;
 
-    soundManager->playEffect("Eclick");
+    soundManager->playEffect(kClickSound);
     held_ = shelf_[*spot].takeBottle();
     pictures_.sprite(kBottles[*held_].shelfPicture).setVisible(false);
     updateHeldCursor();
@@ -186,7 +186,7 @@ void WineRackPuzzle::returnBottle() {
 SceneResult WineRackPuzzle::pointAtCheckPlace() {
     cursorManager->setKind(CursorKind::Take);
     if (!inputDevices->leftClicked()) return SceneResult::GoOn;
-    soundManager->playEffect("Eclick");
+    soundManager->playEffect(kClickSound);
     if (answer_.isRight()) {
         soundManager->playEffect("Epuzzleok");
         return SceneResult::Solved;

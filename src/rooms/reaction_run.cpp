@@ -13,11 +13,6 @@
 #include "ui/item_window.h"
 
 namespace tolven {
-namespace {
-
-constexpr std::string_view kClickSound = "Eclick";
-
-}  // namespace
 
 bool ReactionRun::run() {
     case_ = Case::Ok;
