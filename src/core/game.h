@@ -101,8 +101,9 @@ public:
     bool isDataNotLoaded() const { return dataNotLoaded_; }
     /// False when the data cannot be loaded.
     bool newGame();
-    /// Clears the stage for a saved game. The data must be loaded.
-    void loadGameData();
+    /// Ends the play, and brings back the one saved in that file. The data must be loaded. False,
+    /// with the play untouched, when the file cannot be read.
+    bool loadGame(std::string_view saveFileName);
     void closeBagView();
     void endSession();
     /// The title returns in the next pass.
