@@ -24,12 +24,15 @@ enum class EndMovieKind { GameOverAxe, GameOverSauna, Ending, BarrierFalse, Game
 /// The main loop, and what begins, steers and ends a play.
 class Game {
 public:
+    /// How the start ended. The player declines it by holding the Down arrow.
+    enum class Start { Failed, Declined, Ready };
+
     // The main loop (game.cpp).
 
     /// The logos, then the main loop until the player quits. False when the game cannot start.
     bool run();
     /// All that `run` does before the main loop.
-    bool startUp();
+    Start startUp();
     void mainLoop();
     /// Reads the mouse, lets one owner act on it, and draws a frame when one is due.
     void runPass();
