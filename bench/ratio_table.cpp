@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/lookup.h"
+#include "screen_setting.h"
 
 namespace tolven {
 namespace {
@@ -65,6 +66,7 @@ void RatioTable::ReportRuns(const std::vector<Run>& runs) {
 
 void RatioTable::Finalize() {
     printRatios();
+    printProgramCosts();
     printIdleCosts();
 }
 
@@ -82,6 +84,21 @@ void RatioTable::printRatios() const {
         if (!time || !reference) continue;  // Left out by a filter.
         std::printf("%-18s %9.1f  %-15s %9.1f ", target.work, *time, target.against, *reference);
         printVerdict(*time / *reference, target.limit);
+    }
+}
+
+void RatioTable::printProgramCosts() const {
+    std::printf("\n%-40s %9s  %9s %8s %8s\n", "The real program, against 640 by 480, software",
+                "% of core", "against", "Ratio", "At most");
+    for (const ProgramScene& scene : kProgramScenes) {
+        const auto against = valueIn(figures_, kScreenSettings[0].named(scene.name));
+        for (const ScreenSetting& setting : kScreenSettings) {
+            const auto figure = valueIn(figures_, setting.named(scene.name));
+            if (!figure || !against) continue;  // Left out by a filter.
+            std::printf("%-40s %9.2f  %9.2f ", setting.named(scene.name).c_str(), *figure,
+                        *against);
+            printVerdict(*figure / *against, scene.limit);
+        }
     }
 }
 

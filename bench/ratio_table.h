@@ -18,6 +18,7 @@ public:
 private:
     void keepLeast(const std::string& name, double value);
     void printRatios() const;
+    void printProgramCosts() const;
     void printIdleCosts() const;
 
     /// Microseconds of processor time by benchmark, and counters by their own names. Whatever else

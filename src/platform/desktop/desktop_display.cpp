@@ -1,17 +1,48 @@
 #include "platform/desktop/desktop_display.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <utility>
+
+#include "platform/desktop/enlarger.h"
 
 namespace tolven {
 namespace {
 
 constexpr int kBitsPerPixel = 16;
 
-SDL_Rect largestFit(Size picture, Size screen) {
-    const int width = std::min(screen.width, screen.height * picture.width / picture.height);
-    const int height = std::min(screen.height, screen.width * picture.height / picture.width);
-    return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
+/// What Mesa calls the rasterizers that draw with the processor.
+constexpr std::string_view kSoftwareRasterizers[] = {"llvmpipe", "softpipe", "swrast"};
+
+SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info;
+}
+
+/// The name of the OpenGL renderer behind SDL's: the card's, or Mesa's for a software rasterizer.
+std::string openGlRenderer() {
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    std::string lowered = name ? name : "";
+    std::ranges::transform(lowered, lowered.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+    return lowered;
+}
+
+/// SDL calls a renderer accelerated when it is OpenGL, even where OpenGL is drawn by the processor.
+bool enlargesOnACard(SDL_Renderer* renderer) {
+    const SDL_RendererInfo info = infoOf(renderer);
+    if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
+    if (!std::string_view(info.name).starts_with("opengl")) return true;
+    const std::string name = openGlRenderer();
+    return std::ranges::none_of(kSoftwareRasterizers, [&](std::string_view rasterizer) {
+        return name.find(rasterizer) != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -23,13 +54,18 @@ DrawResult DesktopDisplay::open() {
     }
     texture_.reset();
     renderer_.reset();
+    surface_.reset();
+    // A renderer behind the window's surface would cost as much as one of our own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.handle(), -1, 0));
-    return renderer_ ? DrawResult::Ok : fail(DrawResult::NoDirectDrawHardware, SDL_GetError());
-}
+    if (!renderer_) return fail(DrawResult::NoDirectDrawHardware, SDL_GetError());
 
-std::string DesktopDisplay::adapterDescription() const {
-    const char* name = rendererInfo().name;
-    return name ? name : "";
+    adapter_ = infoOf(renderer_.get()).name;
+    if (!enlargesOnACard(renderer_.get())) {
+        renderer_.reset();
+        surface_.emplace(window_.handle());
+    }
+    return DrawResult::Ok;
 }
 
 DrawResult DesktopDisplay::takeFullScreen() {
@@ -46,25 +82,24 @@ DrawResult DesktopDisplay::setMode(Size size, int bitsPerPixel) {
 }
 
 DrawResult DesktopDisplay::createPrimary() {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
-                                     SDL_TEXTUREACCESS_STREAMING, mode_.width, mode_.height));
-    if (!texture_) return fail(DrawResult::OutOfVideoMemory, SDL_GetError());
-
-    // Smoothing keeps the letters' strokes even, but is too dear without a graphics card.
-    const bool smooth = (rendererInfo().flags & SDL_RENDERER_ACCELERATED) != 0;
-    SDL_SetTextureScaleMode(texture_.get(), smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    primary_.assign(mode_.width * mode_.height, 0);
-    return showPrimary();
+    if (renderer_) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB565,
+                                         SDL_TEXTUREACCESS_STREAMING, mode_.width, mode_.height));
+        if (!texture_) return fail(DrawResult::OutOfVideoMemory, SDL_GetError());
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    }
+    primary_.emplace(mode_);
+    return showPrimary({}, true);
 }
 
 DrawResult DesktopDisplay::copyToScreen(ConstPixelView frame) {
-    if (!texture_) return DrawResult::InvalidObject;
+    if (!primary_) return DrawResult::InvalidObject;
     if (frame.size() != mode_) return DrawResult::InvalidRect;
 
-    // Most frames of a quiet room are the last one over again, and comparing is cheaper by far.
-    const bool changed = updatePrimary(frame);
+    const std::vector<SDL_Rect> changes = primary_->takeChanges(frame);
     const bool damaged = window_.takeDamage();
-    return changed || damaged ? showPrimary() : DrawResult::Ok;
+    if (changes.empty() && !damaged) return DrawResult::Ok;
+    return showPrimary(changes, damaged);
 }
 
 DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
@@ -72,36 +107,30 @@ DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
     return result;
 }
 
-SDL_RendererInfo DesktopDisplay::rendererInfo() const {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    return info;
+DrawResult DesktopDisplay::showPrimary(std::span<const SDL_Rect> changes, bool all) {
+    const bool shown =
+        surface_ ? surface_->show(primary_->pixels(), changes, all) : showByCard(changes, all);
+    return shown ? DrawResult::Ok : fail(DrawResult::Generic, SDL_GetError());
 }
 
-bool DesktopDisplay::updatePrimary(ConstPixelView frame) {
-    bool changed = false;
-    for (int y = 0; y < frame.height; ++y) {
-        Pixel* shown = &primary_[y * mode_.width];
-        if (std::equal(frame.row(y), frame.row(y) + frame.width, shown)) continue;
-        std::copy_n(frame.row(y), frame.width, shown);
-        changed = true;
+bool DesktopDisplay::showByCard(std::span<const SDL_Rect> changes, bool all) {
+    const ConstPixelView pixels = primary_->pixels();
+    const SDL_Rect whole = ShownFrame::whole(mode_);
+    const int pitchInBytes = pixels.pitch * static_cast<int>(sizeof(Pixel));
+    for (const SDL_Rect& change : all ? std::span(&whole, 1) : changes) {
+        const Pixel* corner = pixels.row(change.y) + change.x;
+        if (SDL_UpdateTexture(texture_.get(), &change, corner, pitchInBytes) != 0) return false;
     }
-    return changed;
-}
 
-DrawResult DesktopDisplay::showPrimary() {
     Size screen;
     SDL_GetRendererOutputSize(renderer_.get(), &screen.width, &screen.height);
     const SDL_Rect place = largestFit(mode_, screen);
-    const int pitchInBytes = mode_.width * static_cast<int>(sizeof(Pixel));
-
-    if (SDL_UpdateTexture(texture_.get(), nullptr, primary_.data(), pitchInBytes) != 0 ||
-        SDL_RenderClear(renderer_.get()) != 0 ||
+    if (SDL_RenderClear(renderer_.get()) != 0 ||
         SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &place) != 0) {
-        return fail(DrawResult::Generic, SDL_GetError());
+        return false;
     }
     SDL_RenderPresent(renderer_.get());
-    return DrawResult::Ok;
+    return true;
 }
 
 }  // namespace tolven

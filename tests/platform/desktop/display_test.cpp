@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "platform/desktop/desktop_fixture.h"
+#include "platform/desktop/enlarger.h"
 #include "platform/window.h"
 #include "support/desktop/wait_until.h"
 #include "support/writers/game_folder.h"
@@ -81,6 +82,38 @@ TEST_F(DesktopDisplayTest, AWideScreenGetsTheLargestFourByThreeOnBlack) {
     for (int y = 0; y < 720; ++y) std::fill_n(&wanted[y * 1280 + 160], 960, 0xFFFF);
 
     EXPECT_TRUE(screenComesToShow([&](const Screenshot& shot) { return shot.pixels == wanted; }));
+}
+
+TEST_F(DesktopDisplayTest, AFullHdScreenShowsTheFrameEnlargedAndFollowsEverySmallChange) {
+    constexpr Size kScreen{1920, 1080};
+    constexpr SDL_Rect kPlace{240, 0, 1440, 1080};
+    useScreen(kScreen);
+    ASSERT_NO_FATAL_FAILURE(startPicture());
+
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
+    Enlarger enlarger({640, 480}, {kPlace.w, kPlace.h}, coloursIn(*format));
+    SDL_FreeFormat(format);
+    std::vector<std::uint32_t> enlarged(kPlace.w * kPlace.h);
+    const auto wanted = [&] {
+        enlarger.draw(frame(), {0, 0, kPlace.w, kPlace.h}, enlarged.data(), kPlace.w);
+        std::vector<Pixel> screen(kScreen.width * kScreen.height);
+        for (int y = 0; y < kPlace.h; ++y) {
+            for (int x = 0; x < kPlace.w; ++x) {
+                const std::uint32_t dot = enlarged[y * kPlace.w + x];
+                screen[y * kScreen.width + kPlace.x + x] =
+                    packPixel(PixelLayout::Rgb565, dot >> 16 & 0xFF, dot >> 8 & 0xFF, dot & 0xFF);
+            }
+        }
+        return screen;
+    };
+
+    std::iota(pixels_.begin(), pixels_.end(), Pixel{0});
+    const auto showsWhatIsWanted = [&](const Screenshot& shot) { return shot.pixels == wanted(); };
+    EXPECT_TRUE(screenComesToShow(showsWhatIsWanted));
+    for (const Point corner : {Point{0, 0}, Point{333, 222}, Point{639, 479}}) {
+        frame().part(corner, {1, 1}).row(0)[0] ^= 0xFFFF;
+        EXPECT_TRUE(screenComesToShow(showsWhatIsWanted)) << corner.x << ',' << corner.y;
+    }
 }
 
 TEST_F(DesktopDisplayTest, KoreanTextFillsTheCellsThatTheTextBoxesGiveIt) {
