@@ -30,18 +30,18 @@ constexpr std::string_view kFirstDiscMark = "movies\\Rorazer";
 }  // namespace
 
 bool Game::run() {
-    if (!startUp()) return false;
-    mainLoop();
-    return true;
+    const Start start = startUp();
+    if (start == Start::Ready) mainLoop();
+    return start != Start::Failed;
 }
 
-bool Game::startUp() {
+Game::Start Game::startUp() {
     pumpMessages();
-    if (keyState(Key::DownArrow)) return true;  // The player's way out; the loop never begins.
+    if (keyState(Key::DownArrow)) return Start::Declined;  // The loop never begins.
 
-    if (!resourceLoader->loadSystemResources()) return false;
+    if (!resourceLoader->loadSystemResources()) return Start::Failed;
     documentViewer->createChooserButtons();
-    if (!resourceLoader->loadDiscPromptImages()) return false;
+    if (!resourceLoader->loadDiscPromptImages()) return Start::Failed;
     discPrompt->build();
 
     for (const std::string_view logo : kLogoMovies) moviePlayer->play(logo, Drive::gameFolder());
@@ -50,7 +50,7 @@ bool Game::startUp() {
     cursorManager->setKind(CursorKind::Arrow);
     running_ = true;
     lastFrameTick_ = now();
-    return true;
+    return Start::Ready;
 }
 
 void Game::mainLoop() {

@@ -24,12 +24,15 @@ enum class EndMovieKind { GameOverAxe, GameOverSauna, Ending, BarrierFalse, Game
 /// The main loop, and what begins, steers and ends a play.
 class Game {
 public:
+    /// How the start ended. The player declines it by holding the Down arrow.
+    enum class Start { Failed, Declined, Ready };
+
     // The main loop (game.cpp).
 
     /// The logos, then the main loop until the player quits. False when the game cannot start.
     bool run();
     /// All that `run` does before the main loop.
-    bool startUp();
+    Start startUp();
     void mainLoop();
     /// Reads the mouse, lets one owner act on it, and draws a frame when one is due.
     void runPass();
@@ -101,8 +104,9 @@ public:
     bool isDataNotLoaded() const { return dataNotLoaded_; }
     /// False when the data cannot be loaded.
     bool newGame();
-    /// Clears the stage for a saved game. The data must be loaded.
-    void loadGameData();
+    /// Ends the play, and brings back the one saved in that file. The data must be loaded. False,
+    /// with the play untouched, when the file cannot be read.
+    bool loadGame(std::string_view saveFileName);
     void closeBagView();
     void endSession();
     /// The title returns in the next pass.

@@ -68,10 +68,17 @@ bool Game::newGame() {
     return true;
 }
 
-void Game::loadGameData() {
+bool Game::loadGame(std::string_view saveFileName) {
+    const auto savedGame = world->readSavedGame(saveFileName);
+    if (!savedGame) return false;
+
     endSession();
     documentViewer->createDocuments();
     leaveMenuScreensForPlay();
+    // Closing the bag resets the screen's flags, which would light a dark block entered before it.
+    closeBagView();
+    world->loadSavedGame(*savedGame);
+    return true;
 }
 
 void Game::leaveMenuScreensForPlay() {

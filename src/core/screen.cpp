@@ -50,15 +50,15 @@ void Screen::render() {
     if (game->menuScreensActive() || game->viewerInFront()) drawFrontScreen();
     else drawPlayScreen();
     if (discPromptShown_) discPrompt->draw();
-    if (flags_.darkRoom) drawDarkRoom();
+    if (flags_.darkRoom) updateDarkRoom();
     if (countdownShown_) drawCountdown();
-    drawCursor();
+    updateCursor();
     present();
 }
 
 void Screen::drawFrontScreen() {
     endMosaicTransition();  // Unseen it would never end, and keep the cursor away for as long.
-    if (flags_.darkRoom) return;  // It would be covered; drawDarkRoom draws it.
+    if (flags_.darkRoom) return;  // It would be covered; updateDarkRoom draws it.
     if (game->menuScreensActive()) menuScreenManager->draw();
     else documentViewer->draw();
 }
@@ -108,7 +108,7 @@ void Screen::endMosaicTransition() {
 }
 
 /// The dimmed room covers whatever lay over the room view, so all that is drawn again after it.
-void Screen::drawDarkRoom() const {
+void Screen::updateDarkRoom() {
     Surface& snapshot = displayDevice->roomSnapshot();
     snapshot.enableDimCopy();
     if (!blockers_.any()) cursorManager->draw(flags_.flashlightLit);
@@ -135,7 +135,7 @@ bool Screen::buttonsLieOverRoom() const {
            game->mode() == GameMode::Confirm;
 }
 
-void Screen::drawCursor() const {
+void Screen::updateCursor() {
     // The beam falls on the room alone, so it cannot show the way to a button.
     const bool pointsIntoRoom = game->pointerPosition().y < kRoomViewSize.height;
     const bool beamIsCursor = flags_.flashlightLit && pointsIntoRoom && !buttonsLieOverRoom();

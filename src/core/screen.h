@@ -102,9 +102,12 @@ private:
     void drawBackdrop();
     void stepMosaicTransition();
     void endMosaicTransition();
-    void drawDarkRoom() const;
+    /// Dims the room and draws again all that lay over it. Like the play screen, it runs the
+    /// message boxes and the cursor, which take the clicks that are meant for them.
+    void updateDarkRoom();
     void drawCountdown() const;
-    void drawCursor() const;
+    /// Also puts the held item away on a right click.
+    void updateCursor();
     void present();
 
     std::map<LayerKey, Layer> layers_;

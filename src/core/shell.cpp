@@ -79,7 +79,7 @@ void pumpMessages() {
 }
 
 bool keyState(Key key) {
-    return platform->window().isKeyDown(key);
+    return platform->window().takeKeyDown(key);
 }
 
 }  // namespace tolven

@@ -16,7 +16,7 @@ bool openWindowAndMedia();
 /// Handles at most one waiting window message.
 void pumpMessages();
 
-/// Whether the key is held right now.
+/// Whether the key is held, or was tapped since it was last asked about.
 bool keyState(Key key);
 
 }  // namespace tolven

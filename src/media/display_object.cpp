@@ -84,7 +84,7 @@ void DisplayObject::drawTranslucent(int level) {
 void DisplayObject::drawToComposition() {
     Surface& target = displayDevice->roomComposition();
     if (isAnimated()) {
-        if (!loop_ && frameIsDue()) advanceOrHide();
+        if (!loop_ && countTickOfFrame()) advanceOrHide();
         animation_.drawFrame(position_, frame_, target, colourKeyed_);
     } else {
         surface_.draw(position_, target, colourKeyed_);
@@ -94,7 +94,7 @@ void DisplayObject::drawToComposition() {
 void DisplayObject::drawToRoomSnapshot() {
     Surface& target = displayDevice->roomSnapshot();
     if (isAnimated()) {
-        if (!loop_ && frameIsDue()) advanceOrHide();
+        if (!loop_ && countTickOfFrame()) advanceOrHide();
         animation_.drawNext(position_, target, false);
     } else {
         surface_.draw(position_, target, false);
@@ -115,8 +115,7 @@ void DisplayObject::drawAsLightMask() {
     animation_.drawLightMask(position_, displayDevice->roomSnapshot());
 }
 
-/// Counts one update, and tells whether the frame has been held long enough.
-bool DisplayObject::frameIsDue() {
+bool DisplayObject::countTickOfFrame() {
     const bool due = tick_ >= ticksPerFrame_;
     tick_ = due ? 0 : tick_ + 1;
     return due;
@@ -129,7 +128,7 @@ void DisplayObject::stepAnimation() {
 }
 
 void DisplayObject::stepLoop() {
-    if (!frameIsDue()) return;
+    if (!countTickOfFrame()) return;
     if (frame_ < lastFrame()) {
         ++frame_;
         pauseStart_.reset();
@@ -145,11 +144,11 @@ bool DisplayObject::loopPauseIsOver() {
 
 void DisplayObject::stepBackwards() {
     if (frame_ == 0) finish();
-    else if (frameIsDue()) --frame_;
+    else if (countTickOfFrame()) --frame_;
 }
 
 void DisplayObject::stepForwards() {
-    if (frameIsDue()) ++frame_;
+    if (countTickOfFrame()) ++frame_;
     if (frame_ <= lastFrame()) return;
     if (notifyAtEnd_) {
         frame_ = lastFrame();
@@ -171,7 +170,7 @@ void DisplayObject::advanceOrHide() {
 }
 
 void DisplayObject::stepSlide() {
-    if (frameIsDue()) slide_->step();
+    if (countTickOfFrame()) slide_->step();
     if (slide_->finished()) finish();
     else surface_.setSourceRect(slide_->window());
 }

@@ -88,7 +88,9 @@ protected:
 private:
     bool isAnimated() const { return frameCount() > 0; }
     int lastFrame() const { return frameCount() - 1; }
-    bool frameIsDue();
+    /// Counts one update of the frame on show. True, and the count starts again, once the frame
+    /// has been held long enough.
+    bool countTickOfFrame();
     void stepAnimation();
     void stepLoop();
     bool loopPauseIsOver();

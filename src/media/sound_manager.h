@@ -11,6 +11,9 @@ namespace tolven {
 
 enum class Channel { Music, Effects };
 
+/// The click of a hand in the house, where the thing itself makes no sound.
+constexpr std::string_view kClickSound = "Eclick";
+
 /// Everything the player hears outside the movies: one piece of music, and any number of effects.
 class SoundManager {
 public:

@@ -34,8 +34,9 @@ public:
 
     virtual void hideSystemCursor() = 0;
 
-    /// Current also in loops that take no messages.
-    virtual bool isKeyDown(Key key) = 0;
+    /// Whether the key is held. A tap since the last call counts as held, once, so that it is not
+    /// missed between two calls. Current also in loops that take no messages.
+    virtual bool takeKeyDown(Key key) = 0;
     /// Whether the player or the system has asked the program to end. Once true it stays true, and
     /// like the keys it is current in loops that take no messages.
     virtual bool closeRequested() = 0;

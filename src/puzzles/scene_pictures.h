@@ -16,6 +16,8 @@ public:
         return animation(name) = DisplayObject();
     }
 
+    /// These two make a picture that the files lack, empty, and keep it, so that the scene can set
+    /// and ask it like any other. Loading the picture later puts a new object in its place.
     DisplayObject& sprite(const std::string& name) { return sprites_[name]; }
     DisplayObject& animation(const std::string& name) { return animations_[name]; }
 

@@ -121,7 +121,7 @@ bool WineRackPuzzle::isBottleAnimating() const {
 
 SceneResult WineRackPuzzle::pointAtPlace(std::size_t place) {
     const Role role = kPlaces[place].role;
-    if (role == Role::Check) return check();
+    if (role == Role::Check) return pointAtCheckPlace();
     if (held_) {
         offerBottle(place);
     } else if (role == Role::Exit) {
@@ -142,7 +142,7 @@ void WineRackPuzzle::pointAtShelf() {
     showPicture(kShelfOutline, kBottles[*spot].area.topLeft());
     if (!inputDevices->leftClicked()) return;
 
-    soundManager->playEffect("Eclick");
+    soundManager->playEffect(kClickSound);
     held_ = shelf_[*spot].takeBottle();
     pictures_.sprite(kBottles[*held_].shelfPicture).setVisible(false);
     updateHeldCursor();
@@ -183,10 +183,10 @@ void WineRackPuzzle::returnBottle() {
     cursorManager->reset();
 }
 
-SceneResult WineRackPuzzle::check() const {
+SceneResult WineRackPuzzle::pointAtCheckPlace() {
     cursorManager->setKind(CursorKind::Take);
     if (!inputDevices->leftClicked()) return SceneResult::GoOn;
-    soundManager->playEffect("Eclick");
+    soundManager->playEffect(kClickSound);
     if (answer_.isRight()) {
         soundManager->playEffect("Epuzzleok");
         return SceneResult::Solved;

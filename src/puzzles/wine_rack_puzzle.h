@@ -74,7 +74,8 @@ private:
     void putBottle(std::size_t place);
     void takeBottle(std::size_t place);
     void returnBottle();
-    SceneResult check() const;
+    /// A click there plays the check, which solves the puzzle or says that the order is wrong.
+    SceneResult pointAtCheckPlace();
     void showPicture(const char* name, Point at);
 
     void drawIfVisible(const char* name);

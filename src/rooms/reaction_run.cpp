@@ -13,11 +13,6 @@
 #include "ui/item_window.h"
 
 namespace tolven {
-namespace {
-
-constexpr std::string_view kClickSound = "Eclick";
-
-}  // namespace
 
 bool ReactionRun::run() {
     case_ = Case::Ok;
@@ -64,7 +59,7 @@ bool ReactionRun::testItems() {
 }
 
 void ReactionRun::testFlashlight() {
-    if (!script_.needsFlashlight) return;
+    if (!reaction_.needsFlashlight()) return;
     if (!interfaceBar->isFlashlightLit()) case_ = Case::Not;
     else reaction_.noteFlashlightLit();
 }

@@ -98,12 +98,12 @@ bool RectProcess::countClick() {
 }
 
 RectProcess::HoverTimer RectProcess::hoverDelayElapsed() {
-    if (script_.hoverDelayMs == 0) return HoverTimer::Spent;
+    if (script_.hoverDelayMs == 0 || hoverDelaySpent_) return HoverTimer::Spent;
     RoomBlock& block = *world->currentBlock();
     const auto delay = static_cast<std::uint32_t>(script_.hoverDelayMs);
     if (millisecondsSince(block.idleClockStart()) <= delay) return HoverTimer::Waiting;
 
-    if (!script_.hoverRepeat) script_.hoverDelayMs = 0;
+    if (!script_.hoverRepeat) hoverDelaySpent_ = true;
     block.restartIdleClock();
     return HoverTimer::Fired;
 }

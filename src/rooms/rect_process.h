@@ -44,7 +44,7 @@ struct ReactionScript {
     Conditions extinction;  ///< Makes it do nothing.
     bool runsOnClick = true;
     bool isContinue = false;  ///< Passing does not use it up.
-    int hoverDelayMs = -1;    ///< Runs it after the pointer has rested this long; 0 once spent.
+    int hoverDelayMs = -1;    ///< Runs it after the pointer has rested this long.
     bool hoverRepeat = false;
     int cursorKind = kNoId;
 
@@ -76,8 +76,9 @@ struct ReactionScript {
     std::optional<int> secondClickValue;
 };
 
-/// A reaction: one thing that a hot spot can do. How far its lines, its click count and its hover
-/// timer have got is not part of a saved game, and lasts for the run.
+/// A reaction: one thing that a hot spot can do. How far its lines, its click count, its hover
+/// timer and its need of the flashlight have got is not part of a saved game, and lasts for the
+/// run. That working state is kept here, beside the script, which stays as the scenario wrote it.
 class RectProcess {
 public:
     enum class HoverTimer { Spent, Waiting, Fired };
@@ -104,8 +105,9 @@ public:
     /// False while clicks are still missing.
     bool countClick();
     HoverTimer hoverDelayElapsed();
+    bool needsFlashlight() const { return script_.needsFlashlight && !flashlightDropped_; }
     /// What has been seen by the flashlight needs it no more, unless the scenario says so.
-    void noteFlashlightLit() { script_.needsFlashlight &= script_.keepFlashlight; }
+    void noteFlashlightLit() { flashlightDropped_ |= !script_.keepFlashlight; }
     /// Empty when there is nothing more to say. A list that does not repeat is used up after its
     /// last line, and an empty one by the first asking.
     std::string nextLine(Case which);
@@ -142,6 +144,8 @@ private:
     Cases<std::size_t> nextLine_;
     int clickCount_ = 0;
     std::optional<std::int64_t> clicksMissing_;
+    bool hoverDelaySpent_ = false;
+    bool flashlightDropped_ = false;
 };
 
 }  // namespace tolven

@@ -11,13 +11,15 @@
 namespace tolven {
 namespace {
 
+/// The lists are taken out first: a movie, a puzzle or the ending can run inside an event, and
+/// may queue more for the block or forget its record altogether.
 void runWhatWaited(RoomBlockState& state) {
-    for (const auto& [event, trace] : state.pendingEvents()) {
+    const auto [events, dialogueIds] = state.takePending();
+    for (const auto& [event, trace] : events) {
         if (!event.empty()) eventRunner->runEvent(event);
         if (trace != kNoId) heroState->setTrace(trace, true);
     }
-    for (const int dialogueId : state.pendingDialogues()) eventRunner->showDialogue(dialogueId);
-    state.clearPending();
+    for (const int dialogueId : dialogueIds) eventRunner->showDialogue(dialogueId);
 }
 
 }  // namespace

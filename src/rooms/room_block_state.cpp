@@ -1,5 +1,7 @@
 #include "rooms/room_block_state.h"
 
+#include <utility>
+
 #include "core/lookup.h"
 #include "core/screen.h"
 
@@ -26,9 +28,8 @@ std::optional<bool> RoomBlockState::findRectActive(const std::string& name) cons
     return valueIn(rectActive_, name);
 }
 
-void RoomBlockState::clearPending() {
-    pendingEvents_.clear();
-    pendingDialogues_.clear();
+RoomBlockState::Pending RoomBlockState::takePending() {
+    return {std::exchange(pendingEvents_, {}), std::exchange(pendingDialogues_, {})};
 }
 
 }  // namespace tolven

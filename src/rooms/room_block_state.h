@@ -26,10 +26,17 @@ public:
     std::optional<bool> findRectActive(const std::string& name) const;
     void setRectClicked(int rectId, bool clicked) { clickedRects_[rectId] = clicked; }
 
+    /// What waits in the block for the player's next visit.
+    struct Pending {
+        std::map<std::string, int> events;  ///< By name, with the trace that each earns, if any.
+        std::vector<int> dialogueIds;
+    };
+
     /// The trace, if any, is earned when the event runs.
     void addPendingEvent(const std::string& name, int traceId) { pendingEvents_[name] = traceId; }
     void addPendingDialogue(int dialogueId) { pendingDialogues_.push_back(dialogueId); }
-    void clearPending();
+    /// Empties both lists.
+    Pending takePending();
 
     const std::map<std::string, int>& pendingEvents() const { return pendingEvents_; }
     const std::vector<int>& pendingDialogues() const { return pendingDialogues_; }

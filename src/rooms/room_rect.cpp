@@ -61,7 +61,7 @@ void RoomRect::hover() {
 
 void RoomRect::runHoverTimer() {
     RectProcess& first = reactions_.front();
-    const bool needsLight = first.script().needsFlashlight;
+    const bool needsLight = first.needsFlashlight();
     if (needsLight && !interfaceBar->isFlashlightLit()) return;
 
     switch (first.hoverDelayElapsed()) {
@@ -79,7 +79,9 @@ void RoomRect::runHoverTimer() {
 void RoomRect::click() {
     const Activity state = activity();
     if (reactions_.empty() || state == Activity::SwitchedOff) return;
-    heroState->currentBlockState()->setRectClicked(id_, true);
+    if (RoomBlockState* blockState = heroState->currentBlockState()) {
+        blockState->setRectClicked(id_, true);
+    }
     ranInChain_.clear();
 
     for (std::size_t key = 0; key < reactions_.size(); ++key) {

@@ -90,27 +90,29 @@ Bounds boundsIn(std::string_view text) {
     return {left, top, right, bottom};
 }
 
-void applyToLines(Lines& lines, const Record& record) {
+bool applyToLines(Lines& lines, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkDialogue: lines.dialogueIds.push_back(record.number()); break;
     case Opcode::OkDialogueRandom: lines.random = record.flag(); break;
     case Opcode::OkDialogueRepeat: lines.repeat = record.flag(); break;
     case Opcode::OkExtraText: lines.extraText = record.text; break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToHeroCase(HeroCase& hero, const Record& record) {
+bool applyToHeroCase(HeroCase& hero, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkTrace: hero.trace = record.number(); break;
     case Opcode::OkTracePermanent: hero.tracePermanent = record.flag(); break;
     case Opcode::OkToggleTrace: hero.toggleTrace = record.number(); break;
     case Opcode::OkStatus: hero.status = record.number(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToItemRecord(ItemRecord& item, Case which, const Record& record) {
+bool applyToItemRecord(ItemRecord& item, Case which, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkSpriteName: item.sprite[which].name = record.text; break;
     case Opcode::OkSpriteVisible: item.sprite[which].visible = record.flag(); break;
@@ -119,19 +121,21 @@ void applyToItemRecord(ItemRecord& item, Case which, const Record& record) {
     case Opcode::IsItemSpriteName: item.isItemSpriteName = record.text; break;
     case Opcode::NotItemSpriteName: item.notItemSpriteName = record.text; break;
     case Opcode::ItemSpare: item.itemSpare = true; break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToEventCase(EventCase& event, const Record& record) {
+bool applyToEventCase(EventCase& event, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkEvent: event.name = world->eventNameById(record.number()); break;
     case Opcode::OkEventDelay: event.delayMs = record.number(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToJumpCase(JumpCase& jump, const Record& record) {
+bool applyToJumpCase(JumpCase& jump, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkJumpRoom: jump.room = world->roomNameById(record.number()); break;
     case Opcode::OkJumpBlock: jump.block = world->blockNameById(record.number()); break;
@@ -139,11 +143,12 @@ void applyToJumpCase(JumpCase& jump, const Record& record) {
     case Opcode::OkSceneDelay: jump.sceneDelayMs = record.number(); break;
     case Opcode::OkOverlapOff: jump.overlapOff = record.flag(); break;
     case Opcode::OkNoFootstep: jump.noFootstep = record.flag(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToSoundCase(SoundCase& sound, const Record& record) {
+bool applyToSoundCase(SoundCase& sound, const Record& record) {
     switch (record.opcode) {
     case Opcode::OkEffect:
         sound.effect = record.text;
@@ -157,26 +162,32 @@ void applyToSoundCase(SoundCase& sound, const Record& record) {
     case Opcode::OkStopEffect: sound.effectToStop = record.text; break;
     case Opcode::OkBgmLoop: sound.bgmLoop = record.flag(); break;
     case Opcode::OkBgmOff: sound.bgmOff = record.flag(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToCases(ReactionScript& script, const Record& written) {
-    if (written.opcode == Opcode::NotJumpRoom && written.number() < 0) return;
-    if (written.opcode == Opcode::NotJumpBlock && written.number() == kNoNotBlock) return;
+bool applyToCases(ReactionScript& script, const Record& written) {
+    if (written.opcode == Opcode::NotJumpRoom && written.number() < 0) return true;
+    if (written.opcode == Opcode::NotJumpBlock && written.number() == kNoNotBlock) return true;
     const auto twin = twinOf(written, kNotCaseTwins);
     const Case which = twin ? Case::Not : Case::Ok;
     const Record record = twin.value_or(written);
 
-    applyToLines(script.lines[which], record);
-    if (auto& item = script.itemRecord) applyToItemRecord(*item, which, record);
-    if (auto& event = script.textEventRecord) applyToEventCase((*event)[which], record);
-    if (auto& jump = script.movieJumpRecord) applyToJumpCase((*jump)[which], record);
-    if (auto& hero = script.heroSetRecord) applyToHeroCase((*hero)[which], record);
-    if (auto& sound = script.soundData) applyToSoundCase((*sound)[which], record);
+    auto& item = script.itemRecord;
+    auto& event = script.textEventRecord;
+    auto& jump = script.movieJumpRecord;
+    auto& hero = script.heroSetRecord;
+    auto& sound = script.soundData;
+    return applyToLines(script.lines[which], record) ||
+           (item && applyToItemRecord(*item, which, record)) ||
+           (event && applyToEventCase((*event)[which], record)) ||
+           (jump && applyToJumpCase((*jump)[which], record)) ||
+           (hero && applyToHeroCase((*hero)[which], record)) ||
+           (sound && applyToSoundCase((*sound)[which], record));
 }
 
-void applyToControl(ControlRoom& control, const Record& record) {
+bool applyToControl(ControlRoom& control, const Record& record) {
     const int number = record.number();
     switch (record.opcode) {
     case Opcode::ControlRoom: control.roomName = world->roomNameById(number); break;
@@ -189,21 +200,25 @@ void applyToControl(ControlRoom& control, const Record& record) {
     case Opcode::ControlTrace: control.traceId = number; break;
     case Opcode::ControlDialogue: control.dialogueIds.push_back(number); break;
     case Opcode::ControlNot: control.notFlag = record.flag(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToTimedControl(ControlRoom& control, const Record& record) {
+bool applyToTimedControl(ControlRoom& control, const Record& record) {
     switch (record.opcode) {
     case Opcode::TimedDelay: control.delayMs = record.number(); break;
     case Opcode::TimedTraceCondition: control.conditionTraces.push_back(record.number()); break;
     case Opcode::TimedSpare: control.spare = record.flag(); break;
-    default:
-        if (const auto twin = twinOf(record, kTimedControlTwins)) applyToControl(control, *twin);
+    default: {
+        const auto twin = twinOf(record, kTimedControlTwins);
+        return twin && applyToControl(control, *twin);
     }
+    }
+    return true;
 }
 
-void applyToProcess(RectProcess& process, const Record& record) {
+bool applyToProcess(RectProcess& process, const Record& record) {
     ReactionScript& script = process.script();
     const int number = record.number();
     switch (record.opcode) {
@@ -234,24 +249,28 @@ void applyToProcess(RectProcess& process, const Record& record) {
     case Opcode::FirstClickValue: script.firstClickValue = number; break;
     case Opcode::SecondClickValue: script.secondClickValue = number; break;
     default:
-        applyToCases(script, record);
-        if (!script.controls.empty()) applyToControl(script.controls.back(), record);
+        return applyToCases(script, record) ||
+               (!script.controls.empty() && applyToControl(script.controls.back(), record));
     }
+    return true;
 }
 
-void applyToRect(RoomRect& rect, const Record& record) {
+bool applyToRect(RoomRect& rect, const Record& record) {
     switch (record.opcode) {
     case Opcode::RectActive: rect.setActive(record.flag()); break;
     case Opcode::RectLocation: rect.setBounds(boundsIn(record.text)); break;
     case Opcode::RectName: rect.addName(std::string(record.text)); break;
     case Opcode::RectActiveCondition: rect.addTempActiveCondition(record.number()); break;
     case Opcode::RectExtinctCondition: rect.addTempExtinctCondition(record.number()); break;
-    default:
-        if (RectProcess* process = rect.currentProcess()) applyToProcess(*process, record);
+    default: {
+        RectProcess* process = rect.currentProcess();
+        return process && applyToProcess(*process, record);
     }
+    }
+    return true;
 }
 
-void applyToSprite(ItemRecord& sprite, const Record& record) {
+bool applyToSprite(ItemRecord& sprite, const Record& record) {
     switch (record.opcode) {
     case Opcode::SpriteLocation: sprite.location = pointIn(record.text); break;
     case Opcode::SpriteVisible: sprite.visible = record.flag(); break;
@@ -260,11 +279,12 @@ void applyToSprite(ItemRecord& sprite, const Record& record) {
     case Opcode::SpriteSlideDirection: sprite.slideDirection = record.number(); break;
     case Opcode::RemoveSprite: sprite.removeAtEnd = record.flag(); break;
     case Opcode::SpriteSpare: sprite.spriteSpare = record.flag(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToAnimation(ItemRecord& animation, const Record& record) {
+bool applyToAnimation(ItemRecord& animation, const Record& record) {
     switch (record.opcode) {
     case Opcode::AnimationLocation: animation.location = pointIn(record.text); break;
     case Opcode::AnimationVisible: animation.visible = record.flag(); break;
@@ -274,11 +294,12 @@ void applyToAnimation(ItemRecord& animation, const Record& record) {
     case Opcode::AnimationLoopPause: animation.loopPauseMs = record.number(); break;
     case Opcode::RemoveAnimation: animation.removeAtEnd = record.flag(); break;
     case Opcode::AnimationState: animation.stateFlag = record.flag(); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToBlock(RoomBlock& block, const Record& record) {
+bool applyToBlock(RoomBlock& block, const Record& record) {
     switch (record.opcode) {
     case Opcode::BlockSprite: block.addSprite(std::string(record.text)); break;
     case Opcode::AnimationName:
@@ -292,12 +313,17 @@ void applyToBlock(RoomBlock& block, const Record& record) {
         break;
     case Opcode::AutoEventTrace: block.commitAutoEvent(record.number()); break;
     case Opcode::AutoDialogue: block.addAutoDialogue(record.number()); break;
-    default:
-        if (RoomRect* rect = block.currentRect()) applyToRect(*rect, record);
-        if (ItemRecord* sprite = block.currentSprite()) applyToSprite(*sprite, record);
-        if (ItemRecord* animation = block.currentAnimation()) applyToAnimation(*animation, record);
-        if (ControlRoom* control = block.currentControl()) applyToTimedControl(*control, record);
+    default: {
+        RoomRect* rect = block.currentRect();
+        ItemRecord* sprite = block.currentSprite();
+        ItemRecord* animation = block.currentAnimation();
+        ControlRoom* control = block.currentControl();
+        return (rect && applyToRect(*rect, record)) || (sprite && applyToSprite(*sprite, record)) ||
+               (animation && applyToAnimation(*animation, record)) ||
+               (control && applyToTimedControl(*control, record));
     }
+    }
+    return true;
 }
 
 }  // namespace
@@ -306,8 +332,8 @@ void RecordInterpreter::apply(const Record& record) {
     if (record.structural) return openObject(record);
     // -1 is how the scenario leaves a value out; only a queued event needs it, for "no trace".
     if (record.number() == kNoId && record.opcode != Opcode::PendingEvent) return;
-    if (RoomBlock* block = world->currentBlock()) applyToBlock(*block, record);
-    applyToSavedGame(record);
+    RoomBlock* block = world->currentBlock();
+    if (!block || !applyToBlock(*block, record)) applyToSavedGame(record);
 }
 
 void RecordInterpreter::openObject(const Record& record) {

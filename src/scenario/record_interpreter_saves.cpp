@@ -15,7 +15,7 @@ namespace tolven {
 namespace {
 
 /// The saved music is passed over: each room's reactions start their own.
-void applyToInterface(const Record& record) {
+bool applyToInterface(const Record& record) {
     switch (record.opcode) {
     case Opcode::SavedStepSound: world->setStepSound(std::string(record.text)); break;
     case Opcode::SavedCountdown: game->startPausableCountdown(record.number()); break;
@@ -29,15 +29,15 @@ void applyToInterface(const Record& record) {
         }
         interfaceBar->showDocumentIcon();
         break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToHero(HeroState& hero, const Record& record) {
+bool applyToHero(HeroState& hero, const Record& record) {
     const int number = record.number();
     switch (record.opcode) {
     case Opcode::SavedTrace: hero.setTrace(number, true); break;
-    case Opcode::SavedItem: hero.addItem(number); break;
     case Opcode::SavedStatus: hero.setStatus(number); break;
     case Opcode::ItemConditionMet: hero.addItemConditionMet(number); break;
     case Opcode::ProcessDone: hero.addProcessDone(number); break;
@@ -52,11 +52,12 @@ void applyToHero(HeroState& hero, const Record& record) {
     case Opcode::SpareKey: hero.setPendingSpareKey(number); break;
     case Opcode::SpareValue: hero.putSpareValue(number); break;
     case Opcode::BlockState: hero.blockState(std::string(record.text)); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToBlockState(RoomBlockState& state, const Record& record) {
+bool applyToBlockState(RoomBlockState& state, const Record& record) {
     switch (record.opcode) {
     case Opcode::PendingDialogue: state.addPendingDialogue(record.number()); break;
     case Opcode::PendingEventKey: state.setPendingEventKey(std::string(record.text)); break;
@@ -68,31 +69,33 @@ void applyToBlockState(RoomBlockState& state, const Record& record) {
     case Opcode::StateRectActive: state.putRectActive(record.flag()); break;
     case Opcode::StateClickedKey: state.setRectIdKey(record.number()); break;
     case Opcode::StateClicked: state.putRectClicked(record.flag()); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void applyToPlacement(Item& item, const Record& record) {
+bool applyToPlacement(Item& item, const Record& record) {
     switch (record.opcode) {
     case Opcode::ItemRoom: item.setRoomName(world->roomNameById(record.number())); break;
     case Opcode::ItemBlock: item.setBlockName(world->blockNameById(record.number())); break;
     case Opcode::ItemSprite: item.setSpriteName(std::string(record.text)); break;
     case Opcode::ItemRectId: item.setRectId(record.number()); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 }  // namespace
 
-void RecordInterpreter::applyToSavedGame(const Record& record) {
-    applyToSavedHead(record);
-    applyToInterface(record);
-    applyToHero(*heroState, record);
-    if (RoomBlockState* state = heroState->lastBlockState()) applyToBlockState(*state, record);
-    applyToBag(record);
+bool RecordInterpreter::applyToSavedGame(const Record& record) {
+    if (applyToSavedHead(record) || applyToInterface(record) || applyToHero(*heroState, record)) {
+        return true;
+    }
+    RoomBlockState* state = heroState->lastBlockState();
+    return (state && applyToBlockState(*state, record)) || applyToBag(record);
 }
 
-void RecordInterpreter::applyToSavedHead(const Record& record) {
+bool RecordInterpreter::applyToSavedHead(const Record& record) {
     World::SavedHead& head = world->saved_;
     switch (record.opcode) {
     case Opcode::PlayHours: head.playHours = record.number(); break;
@@ -102,17 +105,18 @@ void RecordInterpreter::applyToSavedHead(const Record& record) {
         break;
     case Opcode::SavedRoom: head.roomName = world->roomNameById(record.number()); break;
     case Opcode::SavedBlock: head.blockName = world->blockNameById(record.number()); break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
-void RecordInterpreter::applyToBag(const Record& record) {
-    if (record.opcode == Opcode::SavedItem) {
-        // The place of an item that did not go in must not be given to the one before it.
-        bagItem_ = itemWindow->addItemById(record.number()) ? itemWindow->selectedItem() : nullptr;
-    } else if (bagItem_) {
-        applyToPlacement(*bagItem_, record);
-    }
+/// A saved item is the hero's even when the bag has no room for it.
+bool RecordInterpreter::applyToBag(const Record& record) {
+    if (record.opcode != Opcode::SavedItem) return bagItem_ && applyToPlacement(*bagItem_, record);
+    heroState->addItem(record.number());
+    // The place of an item that did not go in must not be given to the one before it.
+    bagItem_ = itemWindow->addItemById(record.number()) ? itemWindow->selectedItem() : nullptr;
+    return true;
 }
 
 }  // namespace tolven

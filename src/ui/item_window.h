@@ -68,6 +68,8 @@ private:
 
     /// What the end of a play wipes. No pointer here leads to an item that is not in the bag.
     struct Play {
+        // The bag twice over: by name for the saved game and the choice after an item leaves it,
+        // and by slot for the window. Only put and takeOut change them, and always both.
         std::map<std::string, Item*> items;
         std::array<Item*, kSlotCount> slots{};
         std::size_t slotCursor = 0;  ///< Where the next scroll starts.

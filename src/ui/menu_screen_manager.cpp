@@ -34,6 +34,7 @@ bool MenuScreenManager::run() {
 
 void MenuScreenManager::init() {
     for (const std::string_view name : kOpaqueSprites) sprites_.setColourKeyed(name, false);
+    OptionsScreen::prepare(sprites_);
     menuScreensUnbuilt_ = false;
     nextState_ = MenuScreenState::Title;
 }

@@ -46,10 +46,10 @@ std::optional<std::string_view> questionOf(MessageBoxKind kind) {
 
 MessageBoxManager::MessageBoxManager() {
     for (const BoxLayout& layout : kBoxLayouts) {
-        RichTextBox& box = boxes_[layout.kind];
-        box.setLayout(kLinesPerPage, layout.bytesPerLine, layout.corner, kLineHeight);
-        box.setFontSize(layout.font);
-        box.setNarrow(layout.font == FontSize::Small);
+        RichTextBox& made = boxes_[layout.kind];
+        made.setLayout(kLinesPerPage, layout.bytesPerLine, layout.corner, kLineHeight);
+        made.setFontSize(layout.font);
+        made.setNarrow(layout.font == FontSize::Small);
     }
 }
 
@@ -72,7 +72,7 @@ void MessageBoxManager::showAnimatedMessage(MessageBoxKind kind, std::string_vie
 
 void MessageBoxManager::showPrompt(MessageBoxKind kind, int itemId) {
     itemName_ = itemNameTable->lookup(world->itemNameById(itemId).value_or("")).value_or("");
-    if (const auto question = questionOf(kind)) boxes_[kind].setText(*question);
+    if (const auto question = questionOf(kind)) box(kind).setText(*question);
     show(kind);
 }
 
@@ -81,7 +81,7 @@ void MessageBoxManager::blank() {
 }
 
 void MessageBoxManager::clearAllBoxes() {
-    for (auto& [kind, box] : boxes_) box.clear();
+    for (auto& [kind, textBox] : boxes_) textBox.clear();
 }
 
 void MessageBoxManager::show(MessageBoxKind kind) {
@@ -95,12 +95,12 @@ void MessageBoxManager::fill(MessageBoxKind kind, std::string_view text,
     switch (kind) {
     case Dialogue:
         closedByClick_ = false;
-        if (which) boxes_[kind].setTaggedText(text, *which);
-        else boxes_[kind].setText(text);
+        if (which) box(kind).setTaggedText(text, *which);
+        else box(kind).setText(text);
         break;
     case ItemText:
-    case Combine: boxes_[kind].setText(text); break;
-    case Use: boxes_[kind].setText(*questionOf(kind)); break;
+    case Combine: box(kind).setText(text); break;
+    case Use: box(kind).setText(*questionOf(kind)); break;
     default: break;
     }
 }
@@ -110,9 +110,9 @@ void MessageBoxManager::update() {
     inputDevices->setClickSuppressed(kind_ == Dialogue);
     if (kind_ == None) return;
 
-    RichTextBox& box = boxes_[kind_];
-    if (kind_ == Dialogue) followDialogue(box);
-    box.draw();
+    RichTextBox& shown = box(kind_);
+    if (kind_ == Dialogue) followDialogue(shown);
+    shown.draw();
 }
 
 void MessageBoxManager::followDialogue(RichTextBox& dialogue) {

@@ -47,6 +47,8 @@ public:
     void update();
 
 private:
+    /// Every kind but None has its box from the start.
+    RichTextBox& box(MessageBoxKind kind) { return boxes_.at(kind); }
     void show(MessageBoxKind kind);
     void fill(MessageBoxKind kind, std::string_view text, std::optional<Case> which);
     void followDialogue(RichTextBox& dialogue);

@@ -1,6 +1,5 @@
 #include "ui/options_screen.h"
 
-#include <string>
 #include <string_view>
 
 #include "core/game.h"
@@ -52,6 +51,14 @@ constexpr Point kHeadingPosition{220, 22};
 constexpr Point kBrightnessBarPosition{172, 154};
 constexpr Point kVolumeBarPosition{172, 271};
 
+/// By level.
+constexpr std::string_view kBrightnessBars[kHighestLevel + 1] = {
+    "gammabar00", "gammabar01", "gammabar02", "gammabar03", "gammabar04",
+};
+constexpr std::string_view kVolumeBars[kHighestLevel + 1] = {
+    "soundbar00", "soundbar01", "soundbar02", "soundbar03", "soundbar04",
+};
+
 constexpr PlacedSprite kLabels[] = {
     {"fast", {376, 416}},   {"gamma", {178, 106}},  {"movetype", {178, 354}},
     {"normal", {188, 416}}, {"soundl", {178, 233}},
@@ -69,13 +76,12 @@ bool stepLevel(int& level, int step) {
     return true;
 }
 
-void drawBar(SpriteSheet& sprites, const std::string& family, int level, Point position) {
-    const std::string name = family + '0' + std::to_string(level);
-    sprites.setColourKeyed(name, false);
-    sprites.drawAt(name, position);
-}
-
 }  // namespace
+
+void OptionsScreen::prepare(SpriteSheet& sprites) {
+    for (const std::string_view bar : kBrightnessBars) sprites.setColourKeyed(bar, false);
+    for (const std::string_view bar : kVolumeBars) sprites.setColourKeyed(bar, false);
+}
 
 MenuScreenState OptionsScreen::update() {
     hovered_ = hitTest(game->pointerPosition());
@@ -124,8 +130,8 @@ void OptionsScreen::draw(SpriteSheet& sprites) const {
     sprites.draw("back");
     sprites.drawAt("toptions", kHeadingPosition);
     sprites.drawAt("movemarble", (mosaicOnMove_ ? kNormalMoveSpot : kFastMoveSpot).topLeft());
-    drawBar(sprites, "gammabar", brightnessLevel_, kBrightnessBarPosition);
-    drawBar(sprites, "soundbar", volumeLevel_, kVolumeBarPosition);
+    sprites.drawAt(kBrightnessBars[brightnessLevel_], kBrightnessBarPosition);
+    sprites.drawAt(kVolumeBars[volumeLevel_], kVolumeBarPosition);
 
     for (const Arrow& arrow : kArrows) sprites.drawAt(arrow.unlitSpriteName, arrow.position);
     for (const auto& [name, position] : kLabels) sprites.drawAt(name, position);

@@ -12,6 +12,8 @@ class OptionsScreen {
 public:
     enum class Choice { NormalMove, FastMove, Darker, Brighter, Quieter, Louder };
 
+    /// The bars are drawn without colour key.
+    static void prepare(SpriteSheet& sprites);
     /// One pass. Answers the state that follows.
     MenuScreenState update();
     void draw(SpriteSheet& sprites) const;

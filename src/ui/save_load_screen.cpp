@@ -133,14 +133,7 @@ void SaveLoadScreen::saveSlot(std::size_t slot) {
 }
 
 bool SaveLoadScreen::loadSlot(std::size_t slot) {
-    const auto savedGame = world->readSavedGame(kSlots[slot].saveFileName);
-    if (!savedGame) return false;
-
-    game->loadGameData();
-    // Closing the bag resets the screen's flags, which would light a dark block entered before it.
-    game->closeBagView();
-    world->loadSavedGame(*savedGame);
-    return true;
+    return game->loadGame(kSlots[slot].saveFileName);
 }
 
 void SaveLoadScreen::draw(SpriteSheet& sprites, MenuScreenState mode) {

@@ -33,7 +33,7 @@ bool Player::launch() {
     closeProgram();
     machine_.restart();
     managers_.emplace(machine_);
-    if (!openWindowAndMedia() || !game->startUp()) return false;
+    if (!openWindowAndMedia() || game->startUp() == Game::Start::Failed) return false;
     passes(2);  // One finds the disc, and one builds the title.
     return true;
 }

@@ -38,7 +38,7 @@ public:
     std::optional<WindowMessage> takeMessage() override;
     void post(WindowMessage message) override { messages_.push_back(message); }
     void hideSystemCursor() override { systemCursorHidden_ = true; }
-    bool isKeyDown(Key key) override { return keysDown_.contains(key); }
+    bool takeKeyDown(Key key) override { return keysDown_.contains(key); }
     bool closeRequested() override { return closeRequested_; }
     void showMessageBox(const MessageBox& box) override;
 

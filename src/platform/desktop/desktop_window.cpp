@@ -81,7 +81,7 @@ std::optional<WindowMessage> DesktopWindow::takeMessage() {
     return oldest;
 }
 
-bool DesktopWindow::isKeyDown(Key key) {
+bool DesktopWindow::takeKeyDown(Key key) {
     if (!window_) return false;
     readEventsIfStale();
     const bool tapped = tappedKeys_.erase(key) > 0;

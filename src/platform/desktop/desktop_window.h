@@ -29,7 +29,7 @@ public:
     void post(WindowMessage message) override { messages_.push_back(message); }
 
     void hideSystemCursor() override { SDL_ShowCursor(SDL_DISABLE); }
-    bool isKeyDown(Key key) override;
+    bool takeKeyDown(Key key) override;
     bool closeRequested() override;
     void showMessageBox(const MessageBox& box) override;
 

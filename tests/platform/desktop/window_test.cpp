@@ -83,22 +83,22 @@ TEST_F(DesktopWindowTest, AKeyHeldSinceBeforeTheStartIsDownAtOnce) {
     screen_->xdotool({"keydown", "Down"});
     ASSERT_NO_FATAL_FAILURE(startPicture());
     window().takeMessage();
-    EXPECT_TRUE(window().isKeyDown(Key::DownArrow));
-    EXPECT_FALSE(window().isKeyDown(Key::Escape));
+    EXPECT_TRUE(window().takeKeyDown(Key::DownArrow));
+    EXPECT_FALSE(window().takeKeyDown(Key::Escape));
 
     screen_->xdotool({"keyup", "Down"});
-    EXPECT_TRUE(waitUntil([&] { return !window().isKeyDown(Key::DownArrow); }));
+    EXPECT_TRUE(waitUntil([&] { return !window().takeKeyDown(Key::DownArrow); }));
 }
 
 TEST_F(DesktopWindowTest, ATapOnEscapeCountsBetweenTwoFramesButNotFromEarlierPlay) {
     ASSERT_NO_FATAL_FAILURE(startPicture());
     screen_->xdotool({"key", "Escape"});
-    EXPECT_TRUE(waitUntil([&] { return window().isKeyDown(Key::Escape); }));
+    EXPECT_TRUE(waitUntil([&] { return window().takeKeyDown(Key::Escape); }));
 
     screen_->xdotool({"key", "Escape", "click", "1"});
     ASSERT_EQ(nextClick(), "left 0,0");
     window().takeMessage();
-    EXPECT_FALSE(window().isKeyDown(Key::Escape));
+    EXPECT_FALSE(window().takeKeyDown(Key::Escape));
 }
 
 TEST_F(DesktopWindowTest, ClicksBetweenTwoReadsAllArriveWhereTheyWereMade) {
