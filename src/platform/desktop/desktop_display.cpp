@@ -61,11 +61,16 @@ DrawResult DesktopDisplay::open() {
     if (!renderer_) return fail(DrawResult::NoDirectDrawHardware, SDL_GetError());
 
     adapter_ = infoOf(renderer_.get()).name;
-    if (!enlargesOnACard(renderer_.get())) {
-        renderer_.reset();
+    if (enlargesOnACard(renderer_.get())) return DrawResult::Ok;
+    renderer_.reset();
+    if (SDL_GetWindowSurface(window_.handle())) {
         surface_.emplace(window_.handle());
+        return DrawResult::Ok;
     }
-    return DrawResult::Ok;
+    // Some desktops give a window no surface of its own (SDL's Wayland, for one): a renderer must
+    // do all the work there.
+    renderer_.reset(SDL_CreateRenderer(window_.handle(), -1, 0));
+    return renderer_ ? DrawResult::Ok : fail(DrawResult::NoDirectDrawHardware, SDL_GetError());
 }
 
 DrawResult DesktopDisplay::takeFullScreen() {
