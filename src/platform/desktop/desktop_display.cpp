@@ -120,7 +120,7 @@ DrawResult DesktopDisplay::showPrimary(std::span<const SDL_Rect> changes, bool a
 
 bool DesktopDisplay::showByCard(std::span<const SDL_Rect> changes, bool all) {
     const ConstPixelView pixels = primary_->pixels();
-    const SDL_Rect whole = ShownFrame::whole(mode_);
+    const SDL_Rect whole{0, 0, mode_.width, mode_.height};
     const int pitchInBytes = pixels.pitch * static_cast<int>(sizeof(Pixel));
     for (const SDL_Rect& change : all ? std::span(&whole, 1) : changes) {
         const Pixel* corner = pixels.row(change.y) + change.x;

@@ -28,10 +28,6 @@ public:
     /// `colours` gives each 5-6-5 pixel as a screen pixel of four bytes, in whatever order.
     Enlarger(Size picture, Size place, std::vector<std::uint32_t> colours);
 
-    Size place() const {
-        return {static_cast<int>(across_.size()), static_cast<int>(down_.size())};
-    }
-
     /// The part of the place, in its own coordinates, that shows anything of `area` of the frame.
     SDL_Rect reach(const SDL_Rect& area) const;
 

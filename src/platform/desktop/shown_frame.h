@@ -22,7 +22,6 @@ public:
     ConstPixelView pixels() const {
         return {pixels_.data(), size_.width, size_.height, size_.width};
     }
-    static SDL_Rect whole(Size size) { return {0, 0, size.width, size.height}; }
 
 private:
     /// Marks the tiles of one row of tiles that changed, and takes their rows.
