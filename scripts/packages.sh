@@ -11,7 +11,7 @@ playing_packages=(
 
 testing_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-16 libclang-rt-16-dev llvm-16 clang-format-16 clang-tidy-16
+    clang-19 libclang-rt-19-dev llvm-19 clang-format-16 clang-tidy-16
     xvfb xdotool ffmpeg
 )
 
