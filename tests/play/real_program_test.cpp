@@ -86,7 +86,7 @@ TEST_F(RealProgram, SaysWhichFileAnEmptyFolderLacks) {
     ChildProcess program = start();
     desktop.dismissMessageBox();
 
-    EXPECT_EQ(program.wait(), 1);
+    EXPECT_EQ(program.wait(), 1) << "the program did not end after its message box";
     EXPECT_THAT(program.errors(), HasSubstr("tolven: File error: Data"));
     EXPECT_FALSE(hasRunningMark());
 }

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_fixture.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/mouse.h"
+#include "support/desktop/box_watch.h"
 #include "support/desktop/wait_until.h"
 
 namespace tolven {
@@ -74,7 +75,9 @@ TEST_F(DesktopWindowTest, ASignalToEndIsSeenWithoutTakingMessages) {
         std::raise(signal);
         EXPECT_TRUE(waitUntil([&] { return window().closeRequested(); }));
         EXPECT_THAT(takeMessages(), ElementsAre(WindowMessage::Close));
-        window().showMessageBox({.text = "Nobody waits for this", .detail = ""});
+        EXPECT_TRUE(returnsInTime([&] {
+            window().showMessageBox({.text = "Nobody waits for this", .detail = ""});
+        })) << "a message box kept the program from ending";
     }
 }
 
@@ -128,9 +131,12 @@ TEST_F(DesktopWindowTest, AMessageBoxIsLoggedWaitsForReturnAndGivesTheMouseBack)
     screen_->clickLeft();
     testing::internal::CaptureStderr();
     auto player = std::async(std::launch::async, [&] { screen_->dismissMessageBox(); });
-    window().showMessageBox({.text = "File error", .detail = "Data\\가방\n.spr"_cp949});
+    const bool closed = returnsInTime([&] {
+        window().showMessageBox({.text = "File error", .detail = "Data\\가방\n.spr"_cp949});
+    });
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 HasSubstr("tolven: File error: Data\\가방?.spr\n"));
+    ASSERT_TRUE(closed) << "the message box was still there after a minute";
     player.get();
 
     screen_->moveMouse({12, 5});

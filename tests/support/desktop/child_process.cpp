@@ -61,6 +61,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& 
 
     id_ = ::fork();
     if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
+    // A group of its own, set on both sides of the fork so that it holds whichever runs first.
+    ::setpgid(id_ > 0 ? id_ : 0, 0);
     if (id_ > 0) return;
 
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -74,7 +76,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& 
 
 ChildProcess::~ChildProcess() {
     if (!isRunning()) return;
-    signal(SIGKILL);
+    // With whatever it has forked, such as a message box of SDL's that nobody closed.
+    ::kill(-id_, SIGKILL);
     ::waitpid(id_, nullptr, 0);
 }
 

@@ -18,7 +18,8 @@ using Environment = std::map<std::string, std::optional<std::string>>;
 /// Changes this process's own environment.
 void applyEnvironment(const Environment& environment);
 
-/// Another program, run for a test. It outlives neither this object nor a test that crashes.
+/// Another program, run for a test. Neither it nor what it forks outlives this object, and it does
+/// not outlive a test that crashes.
 class ChildProcess {
 public:
     explicit ChildProcess(std::vector<std::string> command, const Environment& environment = {},
