@@ -102,9 +102,9 @@ DrawResult DesktopDisplay::copyToScreen(ConstPixelView frame) {
     if (frame.size() != mode_) return DrawResult::InvalidRect;
 
     const std::vector<SDL_Rect> changes = primary_->takeChanges(frame);
-    const bool damaged = window_.takeDamage();
-    if (changes.empty() && !damaged) return DrawResult::Ok;
-    return showPrimary(changes, damaged);
+    const bool all = window_.takeDamage() || lastShowFailed_;
+    if (changes.empty() && !all) return DrawResult::Ok;
+    return showPrimary(changes, all);
 }
 
 DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
@@ -115,6 +115,7 @@ DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
 DrawResult DesktopDisplay::showPrimary(std::span<const SDL_Rect> changes, bool all) {
     const bool shown =
         surface_ ? surface_->show(primary_->pixels(), changes, all) : showByCard(changes, all);
+    lastShowFailed_ = !shown;
     return shown ? DrawResult::Ok : fail(DrawResult::Generic, SDL_GetError());
 }
 
