@@ -1,6 +1,7 @@
 #include "platform/desktop/window_surface.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace tolven {
 namespace {
@@ -19,6 +20,21 @@ std::vector<std::uint32_t> coloursFor(const SDL_PixelFormat& format) {
     std::vector<std::uint32_t> colours = coloursIn(*staging);
     SDL_FreeFormat(staging);
     return colours;
+}
+
+/// Blackens the bars above, below, left and right of the place. The place itself is drawn over
+/// at once, and on a large screen is most of it.
+bool blackenAround(const SDL_Rect& place, SDL_Surface& surface) {
+    const int right = place.x + place.w;
+    const int bottom = place.y + place.h;
+    const SDL_Rect bars[] = {
+        {0, 0, surface.w, place.y},
+        {0, bottom, surface.w, surface.h - bottom},
+        {0, place.y, place.x, place.h},
+        {right, place.y, surface.w - right, place.h},
+    };
+    return SDL_FillRects(&surface, bars, static_cast<int>(std::size(bars)),
+                         SDL_MapRGB(surface.format, 0, 0, 0)) == 0;
 }
 
 /// Holds the surface's pixels still while they are written, where it needs that.
@@ -50,8 +66,9 @@ bool WindowSurface::show(ConstPixelView frame, std::span<const SDL_Rect> changes
 bool WindowSurface::showWhole(SDL_Surface& surface, ConstPixelView frame) {
     {
         SurfaceLock lock(surface);
-        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
-        if (!draw(surface, frame, {0, 0, place_.w, place_.h})) return false;
+        if (!blackenAround(place_, surface) || !draw(surface, frame, {0, 0, place_.w, place_.h})) {
+            return false;
+        }
     }
     return SDL_UpdateWindowSurface(window_) == 0;
 }
