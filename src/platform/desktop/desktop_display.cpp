@@ -35,6 +35,8 @@ std::string openGlRenderer() {
 }
 
 /// SDL calls a renderer accelerated when it is OpenGL, even where OpenGL is drawn by the processor.
+/// Only a name of Mesa's rasterizers overrules SDL: a `GL_RENDERER` that cannot be read names
+/// none, so it counts as a card.
 bool enlargesOnACard(SDL_Renderer* renderer) {
     const SDL_RendererInfo info = infoOf(renderer);
     if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
