@@ -104,7 +104,8 @@ public:
         expect(waitUntil([&] { return hasReadTheOpening(); }), "the hall, with no text up");
     }
 
-    /// As a share of one core.
+    /// As a share of one core, of the program alone: the X server adds about 1.3 % of a core in
+    /// the full HD movie.
     double corePercentOver(Seconds time) {
         const Seconds before = processorTimeOf(program_.id());
         std::this_thread::sleep_for(time);

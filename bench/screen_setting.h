@@ -7,7 +7,8 @@
 namespace tolven {
 
 /// A screen that players have, and whether SDL is told to use its software renderer or left to
-/// choose its own.
+/// choose its own. Without a graphics card SDL's choice is let go too, and its frames also go
+/// to the window's own surface.
 struct ScreenSetting {
     Size size;
     bool softwareRenderer = false;

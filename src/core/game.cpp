@@ -41,6 +41,8 @@ Game::Start Game::startUp() {
 
     if (!resourceLoader->loadSystemResources()) return Start::Failed;
     documentViewer->createChooserButtons();
+    // Without its pictures the disc prompt would still come up whenever a disc is missing, but
+    // unseen, and the player could not answer it. So its file ends the start too.
     if (!resourceLoader->loadDiscPromptImages()) return Start::Failed;
     discPrompt->build();
 

@@ -69,8 +69,19 @@ DisplayObject* shown(DisplayObject& object, Point position) {
     return placed(&object, position);
 }
 
-/// The empty object that the owner of this kind of picture makes for it; none if it has no use
-/// for a picture of that name.
+/// Whether the owner of this kind of picture has a use for one of that name. Asking makes nothing.
+bool isTaken(ResourceKind kind, const std::string& name) {
+    switch (kind) {
+    case ResourceKind::DocumentPages: return documentViewer->hasOpenDocument();
+    case ResourceKind::ItemWindowSprites: return ItemWindow::hasPartNamed(name);
+    case ResourceKind::SceneSprites: return puzzleDispatcher->takesSprite(name);
+    case ResourceKind::SceneAnimations: return puzzleDispatcher->takesAnimation(name);
+    default: return true;  // The others take every picture of their files.
+    }
+}
+
+/// The empty object that the owner of this kind of picture makes for it, in the place of any
+/// of that name; none if it has no use for the picture.
 DisplayObject* makeObject(ResourceKind kind, const std::string& name) {
     switch (kind) {
     case ResourceKind::SystemImages: return &menuScreenManager->registerSprite(name);
@@ -184,13 +195,13 @@ void ResourceLoader::loadEntries(const PictureFile& file) {
 }
 
 /// The owner is asked first: a large record that nobody takes is never read, and its damage
-/// troubles nobody. The owner of one that is damaged keeps an object that draws nothing.
+/// troubles nobody. Only a record that was read whole makes or replaces the owner's object, so a
+/// damaged one leaves the owner with what it had, as a missing one would.
 void ResourceLoader::loadEntry(const PictureFile& file, const std::string& name) {
-    if (!findIn(file.directory, name)) return;
-    DisplayObject* object = makeObject(file.kind, name);
-    if (!object) return;
+    if (!findIn(file.directory, name) || !isTaken(file.kind, name)) return;
     const auto picture = readRecord(file, name);
-    if (!picture) return;
+    DisplayObject* object = picture ? makeObject(file.kind, name) : nullptr;
+    if (!object) return;
     object->createSurface(*picture);
     object->setColourKeyed(file.kind != ResourceKind::DiscPromptImages &&
                            file.kind != ResourceKind::DocumentPages);

@@ -65,10 +65,6 @@ AxeDodgeScene::AxeDodgeScene() : viewRect_(standAt(playerPlace_).view) {
     facePlayer();
 }
 
-DisplayObject* AxeDodgeScene::attachSprite(const std::string& name) {
-    return name == kName ? Scene::attachSprite(name) : nullptr;
-}
-
 SceneResult AxeDodgeScene::update() {
     if (state_ == State::Hit) return SceneResult::Lost;
     step();

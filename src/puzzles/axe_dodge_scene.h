@@ -21,7 +21,7 @@ public:
 
     SceneResult update() override;
     void draw() override;
-    DisplayObject* attachSprite(const std::string& name) override;
+    bool takesSprite(const std::string& name) const override { return name == kName; }
 
 private:
     enum class State { Waiting, Striking, Recovering, Hit };

@@ -97,6 +97,9 @@ bool CandlePuzzle::isSolved() const {
     });
 }
 
+/// Every frame, the first one too, shows each piece where it is, rather than pictures that are
+/// turned on and off. The first frame may come after the player has already taken a piece, which
+/// must not stand in its slot as well.
 void CandlePuzzle::draw() {
     pictures_.drawBackground(layout_.background);
     for (Piece piece = 0; piece < layout_.slots.size(); ++piece) {

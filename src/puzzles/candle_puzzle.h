@@ -40,7 +40,7 @@ public:
 
     SceneResult update() override;
     void draw() override;
-    DisplayObject* attachAnimation(const std::string&) override { return nullptr; }
+    bool takesAnimation(const std::string& /*name*/) const override { return false; }
 
 protected:
     explicit CandlePuzzle(const Layout& layout);

@@ -198,12 +198,20 @@ void PuzzleDispatcher::draw() {
     if (scene_) scene_->draw();
 }
 
+bool PuzzleDispatcher::takesSprite(const std::string& name) const {
+    return scene_ && scene_->takesSprite(name);
+}
+
+bool PuzzleDispatcher::takesAnimation(const std::string& name) const {
+    return scene_ && scene_->takesAnimation(name);
+}
+
 DisplayObject* PuzzleDispatcher::attachSprite(const std::string& name) {
-    return scene_ ? scene_->attachSprite(name) : nullptr;
+    return scene_ ? &scene_->attachSprite(name) : nullptr;
 }
 
 DisplayObject* PuzzleDispatcher::attachAnimation(const std::string& name) {
-    return scene_ ? scene_->attachAnimation(name) : nullptr;
+    return scene_ ? &scene_->attachAnimation(name) : nullptr;
 }
 
 }  // namespace tolven

@@ -32,6 +32,10 @@ public:
     void draw();
     void destroyScene() { scene_.reset(); }
 
+    /// Whether the running scene takes that entry of its files. Without a scene nothing is taken.
+    bool takesSprite(const std::string& name) const;
+    bool takesAnimation(const std::string& name) const;
+    /// Null without a scene.
     DisplayObject* attachSprite(const std::string& name);
     DisplayObject* attachAnimation(const std::string& name);
 

@@ -20,12 +20,16 @@ public:
     /// Once for each rendered frame.
     virtual void draw() = 0;
 
-    /// An empty object for an entry of the scene's files; none if it has no use for that name.
-    virtual DisplayObject* attachSprite(const std::string& name) {
-        return &pictures_.addSprite(name);
+    /// Whether the scene has a use for that entry of its files. One that it does not take is not
+    /// even read.
+    virtual bool takesSprite(const std::string& /*name*/) const { return true; }
+    virtual bool takesAnimation(const std::string& /*name*/) const { return true; }
+    /// An empty object in the place of any of that name, for an entry that the scene takes.
+    virtual DisplayObject& attachSprite(const std::string& name) {
+        return pictures_.addSprite(name);
     }
-    virtual DisplayObject* attachAnimation(const std::string& name) {
-        return &pictures_.addAnimation(name);
+    virtual DisplayObject& attachAnimation(const std::string& name) {
+        return pictures_.addAnimation(name);
     }
 
 protected:

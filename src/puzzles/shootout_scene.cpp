@@ -70,8 +70,8 @@ bool ShootoutClip::step() {
     return false;
 }
 
-DisplayObject* ShootoutScene::attachSprite(const std::string& /*name*/) {
-    return &pictures_.addAnimation(kFlash);
+DisplayObject& ShootoutScene::attachSprite(const std::string& /*name*/) {
+    return pictures_.addAnimation(kFlash);
 }
 
 SceneResult ShootoutScene::update() {

@@ -31,8 +31,8 @@ public:
     void draw() override { drawFlash(); }
 
     /// Whatever its name, the picture that is read last is the flash.
-    DisplayObject* attachSprite(const std::string& name) override;
-    DisplayObject* attachAnimation(const std::string& name) override { return attachSprite(name); }
+    DisplayObject& attachSprite(const std::string& name) override;
+    DisplayObject& attachAnimation(const std::string& name) override { return attachSprite(name); }
 
 private:
     enum class Phase { Flash, Answer, Clip };

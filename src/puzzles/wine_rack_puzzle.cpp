@@ -76,13 +76,12 @@ WineRackPuzzle::WineRackPuzzle() {
     for (Bottle bottle = 0; bottle < kBottleCount; ++bottle) shelf_[bottle].putBottle(bottle);
 }
 
-DisplayObject* WineRackPuzzle::attachSprite(const std::string& name) {
-    return isSceneSprite(name) ? Scene::attachSprite(name) : nullptr;
+bool WineRackPuzzle::takesSprite(const std::string& name) const {
+    return isSceneSprite(name);
 }
 
-DisplayObject* WineRackPuzzle::attachAnimation(const std::string& name) {
-    const bool known = std::ranges::count(kBottles, name, &BottleKind::animation) > 0;
-    return known ? Scene::attachAnimation(name) : nullptr;
+bool WineRackPuzzle::takesAnimation(const std::string& name) const {
+    return std::ranges::count(kBottles, name, &BottleKind::animation) > 0;
 }
 
 Point WineRackPuzzle::spritePosition(const std::string& name) const {

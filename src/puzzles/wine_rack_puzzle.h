@@ -45,8 +45,8 @@ public:
 
     SceneResult update() override;
     void draw() override;
-    DisplayObject* attachSprite(const std::string& name) override;
-    DisplayObject* attachAnimation(const std::string& name) override;
+    bool takesSprite(const std::string& name) const override;
+    bool takesAnimation(const std::string& name) const override;
 
     /// Where a picture of that name lies at first: a bottle on its shelf spot, all else at (0, 0).
     Point spritePosition(const std::string& name) const;

@@ -11,8 +11,9 @@
 namespace tolven {
 namespace {
 
-/// The lists are taken out first: a movie, a puzzle or the ending can run inside an event, and
-/// may queue more for the block or forget its record altogether.
+/// The lists are emptied as they are taken, so that the block runs them once. Nothing run here
+/// touches them again: a block's queue grows only by a reaction's control entries or by reading a
+/// saved game, and these events play no reaction and read no game.
 void runWhatWaited(RoomBlockState& state) {
     const auto [events, dialogueIds] = state.takePending();
     for (const auto& [event, trace] : events) {

@@ -45,6 +45,10 @@ void CursorManager::placeSprites(bool lit) {
     if (holding_) cursorImages->setPosition(position);
 }
 
+/// The game's hand is emptied too. This right click is only seen where the game's own right-click
+/// cycle does not run, such as at the take-item question, and would otherwise leave the game
+/// counting an item in the hand that nobody sees: the bag, the documents and every hot spot that
+/// asks for no item would ignore the player until another right click.
 void CursorManager::putHeldItemAway() {
     heroState->setHandItem(kNoId);
     holding_ = false;

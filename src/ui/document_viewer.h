@@ -20,6 +20,7 @@ public:
     /// An empty picture for the loader to fill: the chooser's with `create`, else the open
     /// document's. Null when no document is open.
     DisplayObject* getOrCreateSprite(std::string_view name, bool create);
+    bool hasOpenDocument() const { return openDocument_ != nullptr; }
 
     /// Leaves documents that are there already as they are.
     void createDocuments();

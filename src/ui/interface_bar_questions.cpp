@@ -106,9 +106,10 @@ void InterfaceBar::awaitAnswer() {
     }
 
     soundManager->playEffect(kButtonSound);
-    // The item window's box is only an answer to its use or drop; without one it stays up.
-    if (kind == ConfirmKind::ItemWindow && itemWindow->pending() == ItemWindow::Pending::Nothing)
-        return;
+    // The item window's box asks about its use or drop: a yes to neither has nothing to do, and
+    // the box stays up. No is the way out, and always closes it.
+    const bool nothingToDo = itemWindow->pending() == ItemWindow::Pending::Nothing;
+    if (kind == ConfirmKind::ItemWindow && yes && nothingToDo) return;
     closeConfirm();
     messageBoxManager->hide();
     if (kind == ConfirmKind::PickUp) answerPickUp(yes);

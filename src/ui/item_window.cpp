@@ -56,6 +56,10 @@ void askForSecondItem() {
 
 }  // namespace
 
+bool ItemWindow::hasPartNamed(std::string_view name) {
+    return positionOfSprite(name).has_value();
+}
+
 DisplayObject* ItemWindow::addWindowSprite(std::string_view name) {
     const auto position = positionOfSprite(name);
     if (!position) return nullptr;

@@ -54,6 +54,8 @@ public:
 
     // The window (item_window.cpp).
 
+    /// Whether the name is that of a part of the window.
+    static bool hasPartNamed(std::string_view name);
     /// Null for a name that is no part of the window.
     DisplayObject* addWindowSprite(std::string_view name);
     DisplayObject& addItemSprite(std::string_view name);

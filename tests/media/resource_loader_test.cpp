@@ -58,6 +58,17 @@ TEST_F(Pictures, OfThePlayScreenLieInTheirPlaces) {
     EXPECT_TRUE(hasCornerAt({223, 100}, "IKey"));
 }
 
+TEST_F(Pictures, ADamagedOneLeavesItsOwnerWithThePictureItHad) {
+    std::string portraits = PictureWriter()
+                                .addAnimation("z", std::vector(160, standInImage("z", {9, 9})))
+                                .addAnimation("a", std::vector(160, standInImage("a", {9, 9})))
+                                .bytes();
+    portraits[3] = '\x7F';  // The width of "z", which comes last by name.
+    folder["Data/heani.dat"] = portraits;
+    play();
+    EXPECT_TRUE(shows({16, 394}, "a"));
+}
+
 TEST_F(Pictures, OfABlockAreAsTheScenarioSetsThem) {
     const IndexedImage black = IndexedImage::filled({40, 40}, {});
     hall.sprite("keyed", {0, 0}, black);

@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "rooms/hero_state.h"
+#include "ui/interface_bar.h"
 #include "ui/play_screen_fixture.h"
 
 namespace tolven {
@@ -139,6 +140,19 @@ TEST_F(Bag, AQuestionBarsEverythingButItsAnswer) {
         EXPECT_TRUE(shows(kItemPicture, "IKey"));
         EXPECT_FALSE(game->hasItemInHand());
     }
+}
+
+TEST_F(Bag, ItsQuestionWithNothingToAnswerGivesWayOnlyToNo) {
+    constexpr Point kQuestion{430, 295};
+    playWith({"IKey"});
+    player.openBag();
+    interfaceBar->openConfirm(ConfirmKind::ItemWindow);  // As no button of the window does.
+
+    player.click(place::kBagYes);
+    EXPECT_TRUE(shows(kQuestion, "byesno"));
+    player.click(place::kBagNo);
+    EXPECT_TRUE(shows(kQuestion, "main"));
+    EXPECT_EQ(game->mode(), GameMode::ItemWindow);
 }
 
 TEST_F(Bag, ADroppedItemLiesWhereItWasFound) {

@@ -70,6 +70,15 @@ TEST_F(Cursor, AnItemWithoutAPictureIsHeldAsTheArrow) {
     EXPECT_THAT(watchArrow(3), isTheNormalArrow());
 }
 
+TEST_F(Cursor, AnItemWhosePictureIsDamagedIsHeldAsTheArrow) {
+    std::string pictures = folder.at("Data/itemcursor.dat");
+    pictures[3] = '\x7F';  // The width of the first picture, the key's.
+    folder["Data/itemcursor.dat"] = pictures;
+    playWith({"IKey"});
+    player.takeInHand("IKey");
+    EXPECT_THAT(watchArrow(3), isTheNormalArrow());
+}
+
 TEST_F(Cursor, TheBeamReplacesTheArrowAndAHeldItemTheBeam) {
     constexpr Point kCorner{200, 200};
     hall.dark();

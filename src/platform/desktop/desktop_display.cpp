@@ -35,6 +35,8 @@ std::string openGlRenderer() {
 }
 
 /// SDL calls a renderer accelerated when it is OpenGL, even where OpenGL is drawn by the processor.
+/// Only a name of Mesa's rasterizers overrules SDL: a `GL_RENDERER` that cannot be read names
+/// none, so it counts as a card.
 bool enlargesOnACard(SDL_Renderer* renderer) {
     const SDL_RendererInfo info = infoOf(renderer);
     if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return false;
@@ -102,9 +104,9 @@ DrawResult DesktopDisplay::copyToScreen(ConstPixelView frame) {
     if (frame.size() != mode_) return DrawResult::InvalidRect;
 
     const std::vector<SDL_Rect> changes = primary_->takeChanges(frame);
-    const bool damaged = window_.takeDamage();
-    if (changes.empty() && !damaged) return DrawResult::Ok;
-    return showPrimary(changes, damaged);
+    const bool all = window_.takeDamage() || lastShowFailed_;
+    if (changes.empty() && !all) return DrawResult::Ok;
+    return showPrimary(changes, all);
 }
 
 DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
@@ -115,6 +117,7 @@ DrawResult DesktopDisplay::fail(DrawResult result, std::string reason) {
 DrawResult DesktopDisplay::showPrimary(std::span<const SDL_Rect> changes, bool all) {
     const bool shown =
         surface_ ? surface_->show(primary_->pixels(), changes, all) : showByCard(changes, all);
+    lastShowFailed_ = !shown;
     return shown ? DrawResult::Ok : fail(DrawResult::Generic, SDL_GetError());
 }
 

@@ -64,6 +64,9 @@ private:
     std::optional<WindowSurface> surface_;
     Size mode_;
     std::optional<ShownFrame> primary_;
+    /// The primary takes each frame as shown before it is sent: a frame that failed to go out may
+    /// have left any part of the screen stale, so the next one is shown whole.
+    bool lastShowFailed_ = false;
 };
 
 }  // namespace tolven

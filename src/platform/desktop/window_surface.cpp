@@ -1,6 +1,7 @@
 #include "platform/desktop/window_surface.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace tolven {
 namespace {
@@ -19,6 +20,21 @@ std::vector<std::uint32_t> coloursFor(const SDL_PixelFormat& format) {
     std::vector<std::uint32_t> colours = coloursIn(*staging);
     SDL_FreeFormat(staging);
     return colours;
+}
+
+/// Blackens the bars above, below, left and right of the place. The place itself is drawn over
+/// at once, and on a large screen is most of it.
+bool blackenAround(const SDL_Rect& place, SDL_Surface& surface) {
+    const int right = place.x + place.w;
+    const int bottom = place.y + place.h;
+    const SDL_Rect bars[] = {
+        {0, 0, surface.w, place.y},
+        {0, bottom, surface.w, surface.h - bottom},
+        {0, place.y, place.x, place.h},
+        {right, place.y, surface.w - right, place.h},
+    };
+    return SDL_FillRects(&surface, bars, static_cast<int>(std::size(bars)),
+                         SDL_MapRGB(surface.format, 0, 0, 0)) == 0;
 }
 
 /// Holds the surface's pixels still while they are written, where it needs that.
@@ -44,20 +60,30 @@ bool WindowSurface::show(ConstPixelView frame, std::span<const SDL_Rect> changes
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return false;
     all = fitTo(*surface, frame.size()) || all;
+    return all ? showWhole(*surface, frame) : showChanges(*surface, frame, changes);
+}
 
-    std::vector<SDL_Rect> shown;
+bool WindowSurface::showWhole(SDL_Surface& surface, ConstPixelView frame) {
     {
-        SurfaceLock lock(*surface);
-        if (all) {
-            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-            draw(*surface, frame, {0, 0, place_.w, place_.h});
-        } else {
-            for (const SDL_Rect& change : changes) {
-                shown.push_back(draw(*surface, frame, enlarger_->reach(change)));
-            }
+        SurfaceLock lock(surface);
+        if (!blackenAround(place_, surface) || !draw(surface, frame, {0, 0, place_.w, place_.h})) {
+            return false;
         }
     }
-    if (all) return SDL_UpdateWindowSurface(window_) == 0;
+    return SDL_UpdateWindowSurface(window_) == 0;
+}
+
+bool WindowSurface::showChanges(SDL_Surface& surface, ConstPixelView frame,
+                                std::span<const SDL_Rect> changes) {
+    std::vector<SDL_Rect> shown;
+    {
+        SurfaceLock lock(surface);
+        for (const SDL_Rect& change : changes) {
+            const SDL_Rect part = enlarger_->reach(change);
+            if (!draw(surface, frame, part)) return false;
+            shown.push_back({place_.x + part.x, place_.y + part.y, part.w, part.h});
+        }
+    }
     return SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())) == 0;
 }
 
@@ -74,23 +100,22 @@ bool WindowSurface::fitTo(const SDL_Surface& surface, Size picture) {
     return true;
 }
 
-SDL_Rect WindowSurface::draw(SDL_Surface& surface, ConstPixelView frame, const SDL_Rect& part) {
+bool WindowSurface::draw(SDL_Surface& surface, ConstPixelView frame, const SDL_Rect& part) {
     auto* corner = static_cast<std::uint8_t*>(surface.pixels) +
                    static_cast<std::ptrdiff_t>(place_.y) * surface.pitch +
                    place_.x * surface.format->BytesPerPixel;
     if (staging_.empty()) {
         enlarger_->draw(frame, part, reinterpret_cast<std::uint32_t*>(corner),
                         surface.pitch / static_cast<int>(sizeof(std::uint32_t)));
-    } else {
-        enlarger_->draw(frame, part, staging_.data(), place_.w);
-        const std::uint32_t* from = &staging_[static_cast<std::size_t>(part.y) * place_.w + part.x];
-        std::uint8_t* to = corner + static_cast<std::ptrdiff_t>(part.y) * surface.pitch +
-                           part.x * surface.format->BytesPerPixel;
-        SDL_ConvertPixels(part.w, part.h, kStagingFormat, from,
-                          place_.w * static_cast<int>(sizeof(std::uint32_t)),
-                          surface.format->format, to, surface.pitch);
+        return true;
     }
-    return {place_.x + part.x, place_.y + part.y, part.w, part.h};
+    enlarger_->draw(frame, part, staging_.data(), place_.w);
+    const std::uint32_t* from = &staging_[static_cast<std::size_t>(part.y) * place_.w + part.x];
+    std::uint8_t* to = corner + static_cast<std::ptrdiff_t>(part.y) * surface.pitch +
+                       part.x * surface.format->BytesPerPixel;
+    return SDL_ConvertPixels(part.w, part.h, kStagingFormat, from,
+                             place_.w * static_cast<int>(sizeof(std::uint32_t)),
+                             surface.format->format, to, surface.pitch) == 0;
 }
 
 }  // namespace tolven

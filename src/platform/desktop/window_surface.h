@@ -20,14 +20,17 @@ public:
     explicit WindowSurface(SDL_Window* window) : window_(window) {}
 
     /// Shows the `changes` of `frame`, or all of it and the black around it. False with SDL's
-    /// error when the surface would not be had or sent.
+    /// error when the surface would not be had, written or sent.
     bool show(ConstPixelView frame, std::span<const SDL_Rect> changes, bool all);
 
 private:
     /// Readies the enlarger for the surface, and tells whether anything is new about it.
     bool fitTo(const SDL_Surface& surface, Size picture);
-    /// Draws one part of the place, and gives where it lies on the screen.
-    SDL_Rect draw(SDL_Surface& surface, ConstPixelView frame, const SDL_Rect& part);
+    bool showWhole(SDL_Surface& surface, ConstPixelView frame);
+    bool showChanges(SDL_Surface& surface, ConstPixelView frame, std::span<const SDL_Rect> changes);
+    /// Draws one part of the place, in the place's own coordinates. False when the pixels would
+    /// not be converted to the screen's.
+    bool draw(SDL_Surface& surface, ConstPixelView frame, const SDL_Rect& part);
 
     SDL_Window* window_;
     std::optional<Enlarger> enlarger_;

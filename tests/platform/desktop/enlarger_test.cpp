@@ -57,6 +57,19 @@ TEST(Enlarger, EveryStrokeKeepsOneWidthWhereverItLies) {
     }
 }
 
+// The rows are mixed apart from the columns, whole rows at a time.
+TEST(Enlarger, EveryHorizontalStrokeKeepsOneHeightWhereverItLies) {
+    for (const int height : {720, 768, 960, 1080}) {
+        SCOPED_TRACE(height);
+        const double scale = height / 480.0;
+        for (int row = 0; row < 16; ++row) {
+            Frame column{{1, 480}};
+            column.at({0, row + 200}) = kWhite;
+            EXPECT_NEAR(inkOf(enlarge(column, {1, height})), scale, 0.02) << row;
+        }
+    }
+}
+
 TEST(Enlarger, AtAWholeMultipleEachPixelBecomesASquareOfItsOwnColour) {
     Frame frame{{64, 48}};
     std::iota(frame.pixels.begin(), frame.pixels.end(), Pixel{0x1234});
