@@ -44,10 +44,9 @@ void playFromCd(const std::string& movie) {
 void EventRunner::runEvent(const std::string& name) {
     if (name == "TEXT" || name == "text") return sayReactionLine();
     if (name == "TIMEDELAY") {
-        // An instant step, so that it gives the room back when it finds the game in event mode,
-        // as after an earlier event of a block's queue: a reaction's delay is waited out in room
-        // play, and nothing in event mode would end it. With a delay of 0, or no reaction to take
-        // one from, not even a delay pass would bring room play back.
+        // An instant step, so that it gives the room back when an earlier event of a block's
+        // queue left the game in event mode. A running delay brings room play back by itself, but
+        // one of 0 ms, or none for want of a reaction, would leave the game there for good.
         state_ = StepKind::ReactionDelay;
         ownsDelay_ = false;
         return runInstantStep(0);
