@@ -11,14 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/desktop/wait_until.h"
+
 namespace tolven {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-/// As long as a test waits for a box to come up.
-constexpr auto kLongestBox = 60s;
 
 pid_t parentOf(const fs::path& process) {
     // The name in brackets may hold blanks and brackets itself, so the fields are read after it.
@@ -52,7 +50,7 @@ void killOwnCopies() {
 bool returnsInTime(const std::function<void()>& call) {
     std::promise<void> returned;
     auto watch = std::async(std::launch::async, [done = returned.get_future()] {
-        if (done.wait_for(kLongestBox) == std::future_status::ready) return true;
+        if (done.wait_for(kLongestWait) == std::future_status::ready) return true;
         killOwnCopies();
         return false;
     });
