@@ -54,6 +54,7 @@ public:
 
     void setViewerInFront(bool inFront) { play_.viewerInFront = inFront; }
     bool viewerInFront() const { return play_.viewerInFront; }
+    bool documentOpen() const { return play_.documentOpen; }
 
     std::uint32_t playTimeMs() const { return play_.playTimeMs; }
     void setPlayTimeMs(std::uint32_t milliseconds) { play_.playTimeMs = milliseconds; }

@@ -63,10 +63,15 @@ bool SoberPlayer::givesUpWithin(std::uint32_t milliseconds) {
 
 bool SoberPlayer::roomIsFree() const {
     const BagAnimation& bag = interfaceBar->bagAnimation();
-    return !game->menuScreensActive() && game->mode() == GameMode::RoomPlay &&
-           !game->rectContinuationPending() && !game->delayStarted() && !game->hasItemInHand() &&
-           !cursorManager->isHolding() && !bag.isOpen() && !bag.isPlaying() &&
-           !messageBoxManager->showsDialogue() && game->pointerPosition() == place::kNowhere;
+    return !game->menuScreensActive() && !documentsAreOpen() &&
+           game->mode() == GameMode::RoomPlay && !game->rectContinuationPending() &&
+           !game->delayStarted() && !game->hasItemInHand() && !cursorManager->isHolding() &&
+           !bag.isOpen() && !bag.isPlaying() && !messageBoxManager->showsDialogue() &&
+           game->pointerPosition() == place::kNowhere;
+}
+
+bool SoberPlayer::documentsAreOpen() {
+    return game->documentOpen() || game->viewerInFront();
 }
 
 bool SoberPlayer::leaveMenus() {
@@ -78,6 +83,14 @@ bool SoberPlayer::leaveMenus() {
 }
 
 void SoberPlayer::backOut() {
+    if (game->delayStarted()) return;  // Until it ends, nobody gets a pass.
+    if (documentsAreOpen()) {          // They take the clicks, whatever the mode says.
+        // Opened in the pass in which a delay began, they outlast the delay in room play, and the
+        // cursor that it hid stays hidden until they close.
+        if (game->mode() == GameMode::Document) expectCursor("the documents");
+        player_.rightClick();
+        return;
+    }
     if (messageBoxManager->showsDialogue()) {
         player_.click(place::kNowhere);
         return;
@@ -98,11 +111,8 @@ void SoberPlayer::backOut() {
         player_.click(place::kBagNo);
         player_.rightClick();
         break;
-    case GameMode::Document:
-        expectCursor("the documents");
-        player_.rightClick();
-        break;
     case GameMode::Puzzle: leaveScene(); break;
+    case GameMode::Document:  // Never without the documents.
     case GameMode::Event:
     case GameMode::IntroScene: break;
     }

@@ -23,6 +23,8 @@ public:
 
 private:
     bool roomIsFree() const;
+    /// The chooser or a document.
+    static bool documentsAreOpen();
     /// False at the title.
     bool leaveMenus();
     void backOut();
