@@ -189,10 +189,11 @@ void Monkey::putDiscsIn() {
 
 Point Monkey::somethingInSight() {
     if (game->menuScreensActive()) return anyOf(kMenuButtons);
+    // After a delay they can be open in room play.
+    if (game->documentOpen() || game->viewerInFront()) return anyOf(kViewerButtons);
     switch (game->mode()) {
     case GameMode::Confirm: return anyOf(kAnswers);
     case GameMode::ItemWindow: return anyOf(kBagButtons);
-    case GameMode::Document: return anyOf(kViewerButtons);
     case GameMode::Puzzle: return somethingInScene();
     default: break;
     }
