@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 #include "core/game.h"
 #include "play/sample_house.h"
